@@ -1,0 +1,107 @@
+#include "core/lib/base/number_form.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdlib>
+#include <string>
+
+namespace zu {
+namespace {
+
+constexpr int plainDigits = 7;
+
+/// A magnitude as decimal digits without trailing zeros: 0.digits × 10^point. Zero has no digits.
+struct Decimal {
+    Text digits;
+    int point = 0;
+
+    char16_t digit(int place) const {
+        return place >= 0 && place < Length(digits) ? digits[static_cast<std::size_t>(place)] : u'0';
+    }
+
+    Text digitsBetween(int from, int to) const {
+        Text part;
+        for (int place = from; place < to; ++place) part += digit(place);
+        return part;
+    }
+};
+
+Decimal WithoutTrailingZeros(Decimal number) {
+    number.digits.erase(number.digits.find_last_not_of(u'0') + 1);
+    if (number.digits.empty()) number.point = 0;
+    return number;
+}
+
+/// Without a precision, the fewest digits that still name this single.
+template <typename... Precision>
+Decimal DecimalOf(Single value, Precision... precision) {
+    std::array<char, 64> form{};
+    const char* begin = form.data();
+    const char* end = std::to_chars(form.begin(), form.end(), static_cast<float>(std::abs(value)),
+                                    std::chars_format::scientific, precision...)
+                          .ptr;
+    const char* exponent = std::find(begin, end, 'e');
+    Decimal number{Text(begin, exponent), exponent == end ? 0 : std::atoi(exponent + 1) + 1};
+    std::erase(number.digits, u'.');
+    return WithoutTrailingZeros(number);
+}
+
+/// Enough digits to tell a half from its neighbours wherever a number is rounded.
+Decimal ExactDecimal(Single value) {
+    return DecimalOf(value, 45);
+}
+
+/// Keeps the first `count` places, a half going upwards.
+Decimal Rounded(Decimal number, int count) {
+    const bool upwards = number.digit(count) >= u'5';
+    number.digits = Left(number.digits, std::max(count, 0));
+    if (!upwards) return WithoutTrailingZeros(number);
+    number.digits.erase(number.digits.find_last_not_of(u'9') + 1);
+    if (number.digits.empty()) return {u"1", number.point + 1};
+    ++number.digits.back();
+    return number;
+}
+
+Text FixedForm(const Decimal& number) {
+    const Text fraction = number.digitsBetween(number.point, Length(number.digits));
+    return number.digitsBetween(0, number.point) + (fraction.empty() ? u"" : u".") + fraction;
+}
+
+Text ExponentForm(const Decimal& number) {
+    const int exponent = number.point - 1;
+    const std::string digits = std::to_string(std::abs(exponent));
+    return FixedForm({number.digits, 1}) + (exponent < 0 ? u"E-" : u"E+") + (digits.size() < 2 ? u"0" : u"") +
+           Text(digits.begin(), digits.end());
+}
+
+}  // namespace
+
+Text BareNumber(Single value) {
+    if (value == 0) return u"0";
+    Decimal number = DecimalOf(value);
+    if (Length(number.digits) > plainDigits) number = Rounded(ExactDecimal(value), plainDigits);
+    const bool fixed = number.point <= plainDigits && number.point > -plainDigits;
+    return (value < 0 ? u"-" : u"") + (fixed ? FixedForm(number) : ExponentForm(number));
+}
+
+Text PlainNumber(Single value) {
+    return (value < 0 ? u"" : u" ") + BareNumber(value) + u" ";
+}
+
+Text Picture(TextView picture, Single value) {
+    const auto first = picture.find(u'#');
+    const TextView field = picture.substr(first, picture.rfind(u'#') - first + 1);
+    const auto point = field.find(u'.');
+    const int decimals = point == TextView::npos ? 0 : Length(field.substr(point + 1));
+
+    const Decimal exact = ExactDecimal(value);
+    const Decimal number = Rounded(exact, exact.point + decimals);
+    Text form = value < 0 && !number.digits.empty() ? u"-" : u"";
+    form += number.point > 0 ? number.digitsBetween(0, number.point) : u"0";
+    if (decimals > 0) form += u"." + number.digitsBetween(number.point, number.point + decimals);
+
+    return Text(picture).replace(first, field.size(), Blanks(Length(field) - Length(form)) + form);
+}
+
+}  // namespace zu

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "core/lib/base/single.h"
+#include "core/lib/base/text.h"
+
+namespace zu {
+
+// A typed number is an optional sign, digits with an optional point, and an optional exponent.
+// One that is too large for a single is no number.
+
+/// The value of an answer: the number at its start, 0 when there is none.
+Single NumericValue(TextView answer);
+
+/// The number that a line holds, blanks apart; nothing when it holds anything else.
+std::optional<Single> ParseNumber(TextView line);
+
+/// The value of an answer when that is a whole number from `first` to `last`.
+std::optional<int> ChoiceOf(TextView answer, int first, int last);
+
+/// The two answers that leave most screens.
+inline bool IsEmptyOrZero(TextView answer) {
+    return answer.empty() || answer == u"0";
+}
+
+}  // namespace zu

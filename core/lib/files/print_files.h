@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/lib/base/text.h"
+#include "platform/folder.h"
+
+namespace zu {
+
+/// Under the front end each kind of printout has a print file, which holds the last one made.
+enum class Printout {
+    FeeSheet = 1,
+    /// With the fines and the day-wage tables that follow it.
+    TaxesSheet,
+    PermitForms,
+    CostForms,
+};
+
+inline constexpr TextView printerPortName = u"LPT1";
+inline constexpr TextView joinedPrintFileName = u"KEIM-DOS.TXT";
+
+Text PrintFileName(Printout printout);
+
+/// Deletes the print files and the joined file, as every new study does.
+void ClearPrintFiles(const Folder& folder);
+
+/// Joins the print files for the front end and deletes them. When it fails, they are kept.
+void JoinPrintFiles(const Folder& folder);
+
+}  // namespace zu

@@ -1,0 +1,26 @@
+#include "core/lib/office/office.h"
+
+namespace zu {
+
+void UseProgramColour(Office& office, Colour colour) {
+    if (office.study.colourScreen) office.console.setColour(colour);
+}
+
+PrintChannel& BeginPrintout(Office& office, Printout printout, TextView pausePrompt) {
+    PrintChannel::PaperChange paperChange;
+    if (office.study.pausePerPage) {
+        paperChange = [&console = office.console, prompt = Text(pausePrompt)] {
+            console.tone();
+            console.waitForEnter(prompt);
+        };
+    }
+    office.console.show();  // a printer may keep us waiting
+    if (office.study.runMode == RunMode::Desk) {
+        office.printChannel.openFile(office.folder.locate(PrintFileName(printout)), paperChange);
+    } else {
+        office.printChannel.openPrinter(office.folder.locate(printerPortName), paperChange);
+    }
+    return office.printChannel;
+}
+
+}  // namespace zu

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <utility>
+
+#include "core/lib/files/print_channel.h"
+#include "core/lib/files/print_files.h"
+#include "core/lib/files/settings_file.h"
+#include "core/lib/study/study_block.h"
+#include "core/lib/ui/console.h"
+#include "platform/folder.h"
+
+namespace zu {
+
+/// A program ends by returning the one that it hands over to. `None` ends the suite.
+enum class Program {
+    None,
+    Intro,
+    Guide,
+    Menu,
+    Legal,
+    Split,
+    Wages,
+    Staff,
+    Vault,
+    Dues,
+    Fines,
+    Table,
+    Cost,
+    Data,
+    Forms
+};
+
+/// All that outlives a hand-over.
+struct Office {
+    Office(Terminal& terminal, Folder dataFolder) : console(terminal), folder(std::move(dataFolder)) {}
+
+    StudyBlock study;
+    Console console;
+    Folder folder;
+    SettingsFile settings{folder};
+    PrintChannel printChannel;
+};
+
+/// On a colour screen, each program writes in a colour of its own.
+void UseProgramColour(Office& office, Colour colour);
+
+inline constexpr TextView paperChangePrompt =
+    u"Αλλάξτε σελίδα στο PRINTER και δώστε <ENTER> για να συνεχίσετε  ";
+
+/// Opens the print channel on the printer port or, under the front end, on the printout's print file.
+PrintChannel& BeginPrintout(Office& office, Printout printout, TextView pausePrompt = paperChangePrompt);
+
+}  // namespace zu

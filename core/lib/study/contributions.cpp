@@ -1,0 +1,76 @@
+#include "core/lib/study/contributions.h"
+
+#include <algorithm>
+
+#include "core/lib/study/currency.h"
+
+namespace zu {
+namespace {
+
+double PerMilleOf(double amount, double perMille) {
+    return RoundToUnit(amount * perMille / 10) / 100;
+}
+
+}  // namespace
+
+bool OwesOnBudget(const StudyBlock& study) {
+    return study.specialCase != SpecialCase::Survey &&
+           study.specialCase != SpecialCase::ModificationSameArea &&
+           study.specialCase != SpecialCase::ChangeOfSupervisor;
+}
+
+bool PaysFlatKh(const StudyBlock& study) {
+    return PaysFlatMunicipality(study) || study.specialCase == SpecialCase::ChangeOfUse;
+}
+
+bool PaysFlatMunicipality(const StudyBlock& study) {
+    return study.buildingKind != BuildingKind::New || study.otherBuildingOnPlot ||
+           study.specialCase == SpecialCase::ModificationMoreArea;
+}
+
+Single WorkTee(const StudyBlock& study, Single taxableBudget) {
+    constexpr Single minimum = 0.07;  // in drachmae too
+    return std::max<Single>(PerMilleOf(taxableBudget - study.ownerExemption, 0.25), minimum);
+}
+
+Single WorkTsmede(const StudyBlock& study, Single taxableBudget) {
+    return PerMilleOf(taxableBudget - study.ownerExemption, 1.5);
+}
+
+BudgetContributions AfterShareAndExemption(const StudyBlock& study, BudgetContributions owed) {
+    if (study.ownerExemption == wholeBudgetExempt) return {};
+    if (study.khMunicipalityPercent != 0) {
+        owed.municipalityContribution += PercentOf(owed.khContribution, study.khMunicipalityPercent);
+        owed.khContribution = PercentOf(owed.khContribution, 100 - study.khMunicipalityPercent);
+    }
+    return owed;
+}
+
+bool PaysMunicipalityDirectly(const StudyBlock& study) {
+    return study.khMunicipalityPercent == 40;
+}
+
+double PublicFeeCap(const StudyBlock& study) {
+    return 2.5 * CurrencyRate(study);
+}
+
+Single PublicFee(const StudyBlock& study, const BudgetContributions& owed) {
+    const Single municipality = PaysMunicipalityDirectly(study) ? Single() : owed.municipalityContribution;
+    return std::min<Single>(PerMilleOf(owed.workTee + municipality, 5), PublicFeeCap(study));
+}
+
+Single StampDuty(double teeAndTsmede) {
+    return PercentOf(teeAndTsmede, 2);
+}
+
+Single BudgetStampDuty(const StudyBlock& study, Single taxableBudget) {
+    if (study.ownerExemption == wholeBudgetExempt) return 0;
+    return std::max<Single>(PerMilleOf(taxableBudget - study.ownerExemption, 2),
+                            study.minimumStampDuty * CurrencyRate(study));
+}
+
+Single OgaLevy(Single stampDuty, Single budgetStampDuty) {
+    return PercentOf(stampDuty + budgetStampDuty, 20);
+}
+
+}  // namespace zu

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/lib/study/study_block.h"
+
+// The steps that the taxes sheet and the deposit note have in common. Each has its own brackets of KH,
+// its own threshold for the municipality and its own tests, and keeps those to itself.
+
+namespace zu {
+
+/// A survey, a modification within the same area and a change of supervisor build nothing new.
+bool OwesOnBudget(const StudyBlock& study);
+
+/// Only the first building on a plot enjoys the brackets of KH and the municipality's threshold.
+bool PaysFlatKh(const StudyBlock& study);
+bool PaysFlatMunicipality(const StudyBlock& study);
+
+/// What the owner pays on the budget.
+struct BudgetContributions {
+    Single khContribution;
+    Single municipalityContribution;
+    Single workTee;
+    Single workTsmede;
+};
+
+/// The Technical Chamber's 0.25 ‰ of the budget that is not exempt, with its minimum.
+Single WorkTee(const StudyBlock& study, Single taxableBudget);
+/// The engineers' fund's 1.5 ‰ of the same.
+Single WorkTsmede(const StudyBlock& study, Single taxableBudget);
+
+/// Moves the municipality's share of KH over to it, and lets a wholly exempt owner off all four.
+BudgetContributions AfterShareAndExemption(const StudyBlock& study, BudgetContributions owed);
+
+/// Where the municipality takes 40 % of KH, it also collects its contribution itself.
+bool PaysMunicipalityDirectly(const StudyBlock& study);
+
+/// In the currency of the study.
+double PublicFeeCap(const StudyBlock& study);
+Single PublicFee(const StudyBlock& study, const BudgetContributions& owed);
+
+/// The stamp duty on what goes to the Technical Chamber and the engineers' fund.
+Single StampDuty(double teeAndTsmede);
+Single BudgetStampDuty(const StudyBlock& study, Single taxableBudget);
+/// The farmers' insurance levy on the two stamp duties.
+Single OgaLevy(Single stampDuty, Single budgetStampDuty);
+
+}  // namespace zu

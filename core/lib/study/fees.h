@@ -1,0 +1,54 @@
+#pragma once
+
+#include <span>
+
+#include "core/lib/study/study_block.h"
+
+namespace zu {
+
+/// The fees of a study are to add up to this at least.
+inline double MinimumFee(const StudyBlock& study) {
+    return 5000 * study.lambda;
+}
+
+/// The sums over the sixteen kinds, without the programming and out-of-seat fees.
+double SumOfStudyFees(const StudyBlock& study);
+double SumOfSupervisionFees(const StudyBlock& study);
+
+inline bool HasFees(const StudyBlock& study) {
+    return SumOfStudyFees(study) + SumOfSupervisionFees(study) != 0;
+}
+
+inline double ProgrammingFee(const StudyBlock& study) {
+    return study.programmingStudyFee + study.programmingSupervisionFee;
+}
+
+/// What a supervision that far away is multiplied by: 1, 1.25 or 1.5.
+Single OutOfSeatSupervisionFactor(OutOfSeatClass distance);
+/// A supervision fee with that factor, in whole units.
+Single WithOutOfSeatFactor(Single supervisionFee, OutOfSeatClass distance);
+
+/// The additional fee of so many out-of-seat designers.
+Single OutOfSeatFee(Single engineers, Single lambda);
+
+/// Sets λ, and with it the out-of-seat fee.
+void SetLambda(StudyBlock& study, Single lambda);
+
+/// A demolition has one fee, that of its supervision.
+void DemolitionFee(StudyBlock& study);
+
+/// Clears the study fee and the supervision fee.
+void ClearFeeAmounts(StudyKindRow& row);
+/// Clears the two fees with their percentages and cube root.
+void ClearKindFees(StudyKindRow& row);
+/// Clears the programming fee with its rates, and forgets that it was cancelled.
+void ClearProgrammingFee(StudyBlock& study);
+
+/// Clears the amounts of every fee that follows from the budget. The topographic fee goes too when the
+/// fees had been scaled up to the minimum.
+void ClearBudgetedFees(StudyBlock& study);
+
+/// Undoes the scaling to the minimum fee by clearing the fees of these kinds.
+void ResetFees(StudyBlock& study, std::span<const StudyKind> kinds);
+
+}  // namespace zu

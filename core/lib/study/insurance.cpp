@@ -1,0 +1,45 @@
+#include "core/lib/study/insurance.h"
+
+#include <cmath>
+
+namespace zu {
+namespace {
+
+WageContribution ContributionAt(Single percent, const StudyBlock& study, const IkaAdvance& basis) {
+    const double stampInCents = RoundToUnit(study.meanDayWage * percent);
+    const double advanceInCents =
+        study.wholeStampAdvance
+            ? basis.stamps * stampInCents
+            : RoundToUnit(basis.countedDayWages * study.advancePercent * study.meanDayWage * percent / 100);
+    return {.whole = PercentOf(basis.insuredWages, percent),
+            .perStamp = stampInCents / 100,
+            .advance = advanceInCents / 100};
+}
+
+}  // namespace
+
+Single FifthDeduction(const StudyBlock& study) {
+    return study.subtractFifth ? RoundToUnit(study.workDayWages * 0.2_s) : 0;
+}
+
+Single CountedDayWages(const StudyBlock& study) {
+    return study.additionalDayWages - study.dayWagesDeducted - FifthDeduction(study) + study.workDayWages;
+}
+
+IkaAdvance ComputeIkaAdvance(const StudyBlock& study) {
+    IkaAdvance advance;
+    advance.countedDayWages = CountedDayWages(study);
+    advance.insuredWages = RoundToCents(advance.countedDayWages * study.meanDayWage);
+    advance.stamps = std::floor(advance.countedDayWages * study.advancePercent / 100 + 0.99_s);
+    advance.ika = ContributionAt(study.ikaPercent, study, advance);
+    advance.giftStamp = ContributionAt(study.giftStampPercent, study, advance);
+
+    // Small contributions are paid whole, and nobody pays less than one day-wage of the 8th class.
+    const double whole = advance.ika.whole + advance.giftStamp.whole;
+    advance.amount =
+        whole <= 2 * study.class8DayWage ? whole : advance.ika.advance + advance.giftStamp.advance;
+    if (advance.amount < study.class8DayWage) advance.amount = study.class8DayWage;
+    return advance;
+}
+
+}  // namespace zu

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/lib/study/study_block.h"
+
+namespace zu {
+
+/// Whether the work pays IKA at all. An old building has both percents at 0.
+inline bool PaysIka(const StudyBlock& study) {
+    return study.ikaPercent + study.giftStampPercent != 0;
+}
+
+inline void ExemptFromIka(StudyBlock& study) {
+    study.ikaPercent = study.giftStampPercent = 0;
+}
+
+/// The day-wages that a ground-floor dwelling without a concrete frame is let off.
+Single FifthDeduction(const StudyBlock& study);
+
+/// The day-wages that IKA counts, after every addition and deduction.
+Single CountedDayWages(const StudyBlock& study);
+
+/// One of the two contributions on the wages, in euro.
+struct WageContribution {
+    Single whole;
+    /// What one day-wage stamp costs.
+    Single perStamp;
+    Single advance;
+};
+
+/// The IKA advance and its working, in euro whatever the currency of the study.
+struct IkaAdvance {
+    Single countedDayWages;
+    Single insuredWages;
+    /// The stamps paid in advance when these are counted whole.
+    Single stamps;
+    WageContribution ika;
+    WageContribution giftStamp;
+    /// Never below the minimum: the taxes sheet and the deposit note each decide when nothing is due.
+    Single amount;
+};
+
+IkaAdvance ComputeIkaAdvance(const StudyBlock& study);
+
+}  // namespace zu

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/lib/base/single.h"
+#include "core/lib/ui/screen.h"
+#include "platform/terminal.h"
+
+namespace zu {
+
+/// The screen with its keyboard and speaker. A prompt is made of the same items as a line.
+class Console final : public Screen {
+public:
+    explicit Console(Terminal& terminal) : terminal_(terminal) {}
+
+    /// The sound of a refusal or a warning.
+    void tone() { terminal_.bell(); }
+    void toneTwice();
+
+    /// The terminal shows the screen whenever a key is awaited. This shows it now, before other work.
+    void show() { terminal_.show(frame()); }
+
+    /// A printable character, `enterKey` or `backspaceKey`, without echo.
+    char16_t readKey();
+
+    /// The line typed after a prompt.
+    template <typename... Items>
+    [[nodiscard]] Text ask(const Items&... prompt) {
+        write(prompt...);
+        return readLine();
+    }
+
+    /// Only "1" means yes.
+    template <typename... Items>
+    [[nodiscard]] bool confirm(const Items&... prompt) {
+        return ask(prompt...) == u"1";
+    }
+
+    template <typename... Items>
+    void waitForEnter(const Items&... prompt) {
+        write(prompt...);
+        readLine();
+    }
+
+    /// Asks until the line is a number, or is empty and reads as 0.
+    [[nodiscard]] Single askNumber(TextView prompt);
+
+private:
+    Text readLine();
+
+    Terminal& terminal_;
+};
+
+}  // namespace zu

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+
+#include "core/lib/study/study_block.h"
+#include "core/lib/ui/console.h"
+
+// Questions that more than one program asks.
+
+namespace zu {
+
+/// The tone, and " ΣΩΣΤΑ; 1/0:" about a value that looks unlikely.
+[[nodiscard]] bool ConfirmUnusual(Console& console);
+
+/// Fees that were scaled up to the minimum cannot change one by one. Where they were, this asks whether
+/// to clear those of `kinds`, and clears them. Returns false when the user refuses.
+[[nodiscard]] bool ConfirmFeeReset(Console& console, StudyBlock& study, std::span<const StudyKind> kinds);
+
+inline constexpr TextView dayWagesQuestion = u" ΔΩΣΤΕ ΤΟΝ ΑΝΤΙΣΤΟΙΧΟ ΑΡΙΘΜΟ ΗΜΕΡΟΜΙΣΘΙΩΝ : ";
+
+/// Asks for the day-wages that go with an analytic budget. An empty answer is 0, and 0 must be confirmed.
+[[nodiscard]] Single AskDayWages(Console& console);
+
+}  // namespace zu

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/lib/office/office.h"
+
+namespace zu::cost {
+
+/// ZU-COST: the minimum construction cost and its forms.
+Program CostStart(Office& office);
+
+}  // namespace zu::cost

@@ -1,0 +1,159 @@
+#include "platform/file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <tuple>
+
+namespace zu {
+namespace {
+
+constexpr std::size_t copyBlockSize = 256 * 1024;
+
+struct stat StatusOf(const Descriptor& file) {
+    struct stat status {};
+    file.check(::fstat(file.number(), &status));
+    return status;
+}
+
+/// Opening does not block, so a pipe in the place of a data file is an error and not a hang.
+Descriptor OpenRegular(const Path& path, int flags) {
+    Descriptor file(path, flags | O_NONBLOCK);
+    const auto mode = StatusOf(file).st_mode;
+    if (!S_ISREG(mode)) throw FileError(path, S_ISDIR(mode) ? EISDIR : ESPIPE);
+    return file;
+}
+
+/// The update that held the lock may have put a new file in the place of the one we opened.
+Descriptor OpenLocked(const Path& path) {
+    for (;;) {
+        Descriptor file = OpenRegular(path, O_RDWR | O_CREAT);
+        file.check(::flock(file.number(), LOCK_EX));
+        struct stat named {};
+        if (::stat(path.c_str(), &named) != 0 && errno != ENOENT) throw FileError(path, errno);
+        if (named.st_ino == StatusOf(file).st_ino) return file;
+    }
+}
+
+Path FollowLinks(const Path& path) {
+    std::error_code error;
+    Path target = std::filesystem::canonical(path, error);
+    if (error) throw FileError(path, error.value());
+    return target;
+}
+
+Path DraftOf(const Path& target) {
+    return target.parent_path() / ("." + target.filename().string() + ".new");
+}
+
+/// Errors on the draft are reported under the name that the user knows.
+template <typename Action>
+void OnBehalfOf(const Path& path, Action action) {
+    try {
+        action();
+    } catch (const FileError& error) {
+        throw FileError(path, error.code().value());
+    }
+}
+
+}  // namespace
+
+InputFile::InputFile(const Path& path) : InputFile(OpenRegular(path, O_RDONLY)) {}
+
+InputFile::InputFile(Descriptor descriptor)
+    : descriptor_(std::move(descriptor)), size_(static_cast<std::size_t>(StatusOf(descriptor_).st_size)) {}
+
+InputFile InputFile::openOrCreate(const Path& path) {
+    return InputFile(OpenRegular(path, FileExists(path) ? O_RDONLY : O_RDONLY | O_CREAT));
+}
+
+Bytes InputFile::read(std::size_t offset, std::size_t count) const {
+    Bytes bytes(offset < size_ ? std::min(count, size_ - offset) : 0, '\0');
+    for (std::size_t done = 0; done < bytes.size();) {
+        const auto got = descriptor_.check(::pread(descriptor_.number(), bytes.data() + done,
+                                                   bytes.size() - done, static_cast<off_t>(offset + done)));
+        if (got == 0) bytes.resize(done);
+        done += static_cast<std::size_t>(got);
+    }
+    return bytes;
+}
+
+FileUpdate::FileUpdate(const Path& path)
+    : existed_(FileExists(path)), old_(OpenLocked(path)), target_(FollowLinks(path)) {
+    try {
+        OnBehalfOf(path, [&] {
+            RemoveFile(DraftOf(target_));  // left by a process that was killed
+            draft_.emplace(DraftOf(target_), O_WRONLY | O_CREAT | O_EXCL);
+            // Not every user may give a file away, and not every disk knows owners and permissions.
+            const auto status = StatusOf(old_.descriptor_);
+            if (::fchown(draft_->number(), status.st_uid, status.st_gid) != 0) {
+                std::ignore = ::fchown(draft_->number(), static_cast<uid_t>(-1), status.st_gid);
+            }
+            if (StatusOf(*draft_).st_mode != status.st_mode) {
+                draft_->check(::fchmod(draft_->number(), status.st_mode & ALLPERMS));
+            }
+        });
+    } catch (...) {
+        discard();
+        throw;
+    }
+}
+
+FileUpdate::~FileUpdate() {
+    if (!committed_) discard();
+}
+
+void FileUpdate::discard() noexcept {
+    if (draft_) ::unlink(draft_->path().c_str());
+    if (!existed_ && old_.size() == 0) ::unlink(target_.c_str());
+}
+
+void FileUpdate::write(BytesView bytes) {
+    OnBehalfOf(old_.descriptor_.path(), [&] { draft_->write(bytes); });
+}
+
+void FileUpdate::keep(std::size_t offset, std::size_t count) {
+    while (count > 0) {
+        const Bytes block = old_.read(offset, std::min(count, copyBlockSize));
+        if (block.empty()) return;
+        write(block);
+        offset += block.size();
+        count -= block.size();
+    }
+}
+
+void FileUpdate::commit(Durability durability) {
+    OnBehalfOf(old_.descriptor_.path(), [&] {
+        const bool onDisk = durability == Durability::OnDisk;
+        const Descriptor folder(target_.parent_path(), O_RDONLY | O_DIRECTORY);
+        if (onDisk) draft_->sync();
+        draft_->close();
+        draft_->check(std::rename(draft_->path().c_str(), target_.c_str()));
+        committed_ = true;
+        if (onDisk) folder.sync();
+    });
+}
+
+AppendFile::AppendFile(const Path& path) : descriptor_(path, O_WRONLY | O_APPEND | O_CREAT) {}
+
+bool FileExists(const Path& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+void ReplaceFile(const Path& path, BytesView content, Durability durability) {
+    FileUpdate update(path);
+    update.write(content);
+    update.commit(durability);
+}
+
+void RemoveFile(const Path& path) {
+    if (FileExists(path) && ::unlink(path.c_str()) != 0) throw FileError(path, errno);
+}
+
+}  // namespace zu

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/descriptor.h"
+
+namespace zu {
+
+/// The content of a file, as it is on the disk.
+using Bytes = std::string;
+using BytesView = std::string_view;
+
+/// A regular file, open for reading.
+class InputFile {
+public:
+    explicit InputFile(const Path& path);
+    /// As the constructor, but a missing file is first created empty.
+    static InputFile openOrCreate(const Path& path);
+
+    std::size_t size() const { return size_; }
+    /// Fewer than `count` bytes where the file ends.
+    Bytes read(std::size_t offset, std::size_t count) const;
+    Bytes readAll() const { return read(0, size_); }
+
+private:
+    friend class FileUpdate;
+    explicit InputFile(Descriptor descriptor);
+
+    Descriptor descriptor_;
+    std::size_t size_;
+};
+
+/// Whether a change must outlive a power cut. A file that the suite can write again need not wait.
+enum class Durability { OnDisk, Cached };
+
+/// Changes a file wholly or not at all: the new content is put together in a draft beside it, which
+/// takes its place in one step at `commit`. The file keeps its permissions, a symbolic link stays one,
+/// and other updates of the same file wait, so that none undoes another.
+class FileUpdate {
+public:
+    /// A missing file counts as empty.
+    explicit FileUpdate(const Path& path);
+    FileUpdate(const FileUpdate&) = delete;
+    FileUpdate& operator=(const FileUpdate&) = delete;
+    ~FileUpdate();
+
+    const InputFile& old() const { return old_; }
+
+    /// Appends to the new content.
+    void write(BytesView bytes);
+    /// Appends the old content from `offset`: `count` bytes of it, or as many as there are.
+    void keep(std::size_t offset, std::size_t count = Bytes::npos);
+
+    void commit(Durability durability = Durability::OnDisk);
+
+private:
+    void discard() noexcept;
+
+    bool existed_;
+    InputFile old_;
+    Path target_;
+    std::optional<Descriptor> draft_;
+    bool committed_ = false;
+};
+
+/// A file, a device or a pipe that is written at its end. A missing file is created.
+class AppendFile {
+public:
+    explicit AppendFile(const Path& path);
+
+    void write(BytesView bytes) { descriptor_.write(bytes); }
+    void close() { descriptor_.close(); }
+
+private:
+    Descriptor descriptor_;
+};
+
+bool FileExists(const Path& path);
+/// Gives a file a new content, wholly or not at all.
+void ReplaceFile(const Path& path, BytesView content, Durability durability);
+/// A file that is already gone is no error.
+void RemoveFile(const Path& path);
+
+}  // namespace zu

@@ -1,0 +1,212 @@
+#include "platform/host_terminal.h"
+
+#define NCURSES_NOMACROS
+#include <curses.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+
+namespace zu {
+namespace {
+
+constexpr std::array endingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr std::array redrawSignals = {SIGWINCH, SIGCONT};
+/// The bytes of one escape sequence come closer together than this.
+constexpr timespec sequenceGap = {.tv_sec = 0, .tv_nsec = 50'000'000};
+
+/// What a signal handler needs to put the terminal back, since it may not call curses.
+struct Farewell {
+    int terminal = -1;
+    termios modes{};
+    std::string sequences;
+} farewell;
+
+volatile std::sig_atomic_t redrawWanted = 0;
+
+extern "C" void RestoreTerminalAndEnd(int signal) {
+    // A job in the background has already given the terminal back, and would be stopped for touching it.
+    const pid_t foreground = ::tcgetpgrp(farewell.terminal);
+    if (foreground == -1 || foreground == ::getpgrp()) {
+        ::tcsetattr(farewell.terminal, TCSANOW, &farewell.modes);
+        std::ignore = ::write(STDOUT_FILENO, farewell.sequences.data(), farewell.sequences.size());
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+extern "C" void WantRedraw(int) {
+    redrawWanted = 1;
+}
+
+void Handle(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART;
+    ::sigaction(signal, &action, nullptr);
+}
+
+/// A control sequence of the terminal, without the delays ("$<2>") that its description may hold.
+std::string Capability(const char* name) {
+    const char* found = tigetstr(name);
+    const std::string sequence = found ? found : "";
+    return sequence.substr(0, sequence.find("$<"));
+}
+
+unsigned char EraseByte() {
+    termios modes{};
+    const bool known = ::tcgetattr(STDIN_FILENO, &modes) == 0 && modes.c_cc[VERASE] != _POSIX_VDISABLE;
+    return known ? modes.c_cc[VERASE] : '\b';
+}
+
+cchar_t Glyph(const Cell& cell) {
+    constexpr std::array<int, 8> hues = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                         COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+    const auto isBright = [](Colour colour) { return colour >= Colour::Grey; };
+    const bool hasBrightColours = COLORS >= 16;
+    const auto number = [&](Colour colour) {
+        return hues[static_cast<std::size_t>(colour) % 8] + (hasBrightColours && isBright(colour) ? 8 : 0);
+    };
+    const int pair = has_colors() ? alloc_pair(number(cell.foreground), number(cell.background)) : 0;
+    const std::array<wchar_t, 2> character = {cell.character, L'\0'};
+    cchar_t glyph{};
+    setcchar(&glyph, character.data(), !hasBrightColours && isBright(cell.foreground) ? A_BOLD : A_NORMAL,
+             static_cast<short>(std::max(pair, 0)), nullptr);
+    return glyph;
+}
+
+}  // namespace
+
+/// The time during which curses has the terminal.
+class HostTerminal::Session {
+public:
+    Session() {
+        // The suite speaks UTF-8 whatever the environment says, or Greek would not show under LANG=C.
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+        farewell.terminal = ::isatty(STDOUT_FILENO) ? STDOUT_FILENO : STDIN_FILENO;
+        ::tcgetattr(farewell.terminal, &farewell.modes);
+
+        // The redraw signals come only while we wait for a key; the others not before all is ready.
+        sigset_t blocked;
+        ::sigemptyset(&blocked);
+        for (const int signal : redrawSignals) ::sigaddset(&blocked, signal);
+        ::sigprocmask(SIG_BLOCK, &blocked, &maskWhileWaiting_);
+        sigset_t maskWhileWorking;
+        for (const int signal : endingSignals) ::sigaddset(&blocked, signal);
+        ::sigprocmask(SIG_BLOCK, &blocked, &maskWhileWorking);
+
+        for (const int signal : redrawSignals) Handle(signal, WantRedraw);
+        screen_ = newterm(nullptr, stdout, stdin);
+        if (!screen_) screen_ = newterm("xterm", stdout, stdin);
+        if (!screen_) throw std::runtime_error("no description of this terminal is installed");
+        farewell.sequences =
+            Capability("sgr0") + Capability("op") + Capability("cnorm") + Capability("rmcup");
+        for (const int signal : endingSignals) Handle(signal, RestoreTerminalAndEnd);
+        ::sigprocmask(SIG_SETMASK, &maskWhileWorking, nullptr);
+
+        cbreak();
+        noecho();
+        nonl();
+        typeahead(-1);
+        if (has_colors()) start_color();
+    }
+
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    ~Session() {
+        endwin();
+        for (const int signal : endingSignals) Handle(signal, SIG_DFL);
+        delscreen(screen_);
+    }
+
+    /// On a terminal smaller than the frame, the view follows the cursor.
+    void paint(const Frame& frame) {
+        if (redrawWanted) fitToWindow();
+        const int cursorColumn = std::min(frame.cursorColumn, Frame::columns - 1);
+        const int top = std::max(0, frame.cursorRow - LINES + 1);
+        const int left = std::max(0, cursorColumn - COLS + 1);
+        for (int row = top; row < std::min(Frame::rows, top + LINES); ++row) {
+            std::array<cchar_t, Frame::columns> glyphs{};
+            std::ranges::transform(frame.cells[static_cast<std::size_t>(row)], glyphs.begin(), Glyph);
+            mvadd_wchnstr(row - top, 0, glyphs.data() + left, Frame::columns - left);
+        }
+        wmove(stdscr, frame.cursorRow - top, cursorColumn - left);
+        wrefresh(stdscr);
+    }
+
+    /// As poll(2) on the keyboard: 1 when it can be read, 0 at the time limit, -1 after a signal.
+    int waitForInput(const timespec* limit) const {
+        pollfd keyboard = {.fd = STDIN_FILENO, .events = POLLIN};
+        return ::ppoll(&keyboard, 1, limit, &maskWhileWaiting_);
+    }
+
+private:
+    static void fitToWindow() {
+        redrawWanted = 0;
+        winsize size{};
+        if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+            resize_term(size.ws_row, size.ws_col);
+        }
+        wclear(stdscr);
+    }
+
+    SCREEN* screen_ = nullptr;
+    sigset_t maskWhileWaiting_{};
+};
+
+HostTerminal::HostTerminal() : decoder_(EraseByte()) {}
+
+HostTerminal::~HostTerminal() = default;
+
+HostTerminal::Session& HostTerminal::session() {
+    if (!session_) session_ = std::make_unique<Session>();
+    return *session_;
+}
+
+void HostTerminal::show(const Frame& frame) {
+    session().paint(frame);
+}
+
+char16_t HostTerminal::readKey(const Frame& frame) {
+    while (keys_.empty()) {
+        show(frame);
+        const int ready = session().waitForInput(decoder_.inSequence() ? &sequenceGap : nullptr);
+        if (ready == 0) decoder_.endSequence();
+        if (ready > 0) receiveKeys();
+    }
+    const char16_t key = keys_.front();
+    keys_.pop_front();
+    return key;
+}
+
+void HostTerminal::receiveKeys() {
+    std::array<unsigned char, 256> bytes{};
+    const auto count = ::read(STDIN_FILENO, bytes.data(), bytes.size());
+    if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
+    if (count <= 0) throw InputEnded();
+    std::for_each_n(bytes.begin(), count, [&](unsigned char byte) {
+        if (const auto key = decoder_.feed(byte)) keys_.push_back(*key);
+    });
+}
+
+void HostTerminal::bell() {
+    session();
+    beep();
+}
+
+void ReportWriteSignalsAsErrors() {
+    Handle(SIGPIPE, SIG_IGN);
+    Handle(SIGXFSZ, SIG_IGN);
+}
+
+}  // namespace zu

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/lib/office/office.h"
+
+namespace zu {
+
+/// Runs one program after another until one ends the suite. A file error is shown, and the central menu
+/// follows with the study intact; one that keeps the suite from starting at all is passed on.
+void RunPrograms(Office& office, Program first);
+
+/// The whole suite, in the current directory and on the host's terminal. Returns the exit status.
+int RunSuite(Program first);
+
+}  // namespace zu

@@ -1,0 +1,77 @@
+#include "core/intro/intro.h"
+
+#include <filesystem>
+
+#include "tests/support/office_test.h"
+
+namespace zu::intro {
+namespace {
+
+using testing::ElementsAre;
+
+using Intro = OfficeTest;
+
+TEST_F(Intro, BeginsANewStudyFromTheKeptSettings) {
+    office.settings.write({{Setting::Lambda, 0.23}, {Setting::StartingPrice, 118}});
+    study.lambda = 9;
+    study.budget = 5000;
+    study.archiveName = u"2004";
+    study.archiveArea = u"OLD\\";
+    for (const char* name : {"KM1", "km4", "KEIM-DOS.TXT", "KM5", "KMAP.DOC"}) scratch.write(name, "x");
+
+    EXPECT_EQ(play(IntroMain, {""}), Program::Menu);
+
+    EXPECT_EQ(row(22), " Θέλετε τις οδηγίες χρήσεως; (1=NAI  0=OXI  2=αλλαγή οθόνης) ΕΚΛΟΓΗ :");
+    EXPECT_EQ(study.lambda, 0.23_s);
+    EXPECT_EQ(study.startingPrice, 118);
+    EXPECT_EQ(study.budget, 0);
+    EXPECT_EQ(study[StudyKind::Static].feeCategory, 4);
+    EXPECT_EQ(study[SpaceKind::Shops].useCoefficient, 0.5625);
+    EXPECT_EQ(study.archiveName, u"2004");
+    EXPECT_EQ(study.archiveArea, u"");
+    EXPECT_THAT(scratch.names(), ElementsAre("IKA", "KM5", "KMAP.DOC"));
+}
+
+TEST_F(Intro, SwitchesTheColoursAndKeepsTheChoice) {
+    EXPECT_EQ(play(IntroMain, {"2", "0"}), Program::Menu);
+    EXPECT_EQ(row(21), std::string(42, ' ') + " ΟΘΟΝΗ ΕΓΧΡΩΜΗ VGA....NAI");
+    EXPECT_EQ(office.console.frame().cells[0][0].background, Colour::White);
+    EXPECT_TRUE(study.colourScreen);
+    EXPECT_EQ(office.settings.read()[Setting::ColourScreen], 1);
+
+    play(IntroMain, {"2", "0"});
+    EXPECT_FALSE(study.colourScreen);
+    EXPECT_EQ(office.settings.read()[Setting::ColourScreen], 0);
+}
+
+TEST_F(Intro, LeavesTheStudyAloneForTheInstructionsAndAfterAFailure) {
+    study.lambda = 9;
+    study.budget = 5000;
+    const StudyBlock before = study;
+
+    EXPECT_EQ(play(IntroMain, {"1"}), Program::Guide);
+    EXPECT_EQ(study, before);
+
+    std::filesystem::create_directory(scratch / "KM2");
+    EXPECT_THROW(play(IntroMain, {"0"}), FileError);
+    EXPECT_EQ(study, before);
+}
+
+TEST_F(Intro, UnderTheFrontEndAsksNothingAndWritesTheLetterFile) {
+    SaveIkaValue(office.settings, Setting::RunMode, 2);
+
+    EXPECT_EQ(play(IntroMain, {}), Program::Menu);
+
+    EXPECT_TRUE(study.greekInputMode);
+    const Bytes letters = scratch.read("ZU-CHAR");
+    ASSERT_EQ(letters.size(), 201u);
+    const std::pair<std::size_t, int> lines[] = {{1, 152},  {18, 169}, {19, 171}, {24, 224},
+                                                 {25, 128}, {48, 151}, {52, 229}, {56, 170},
+                                                 {57, 234}, {64, 228}, {67, 245}};
+    for (const auto& [line, byte] : lines) {
+        EXPECT_EQ(letters.substr(3 * (line - 1), 3), (Bytes{static_cast<char>(byte), '\r', '\n'})) << line;
+    }
+}
+
+}  // namespace
+}  // namespace zu::intro

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "core/lib/base/number_form.h"
+#include "core/lib/base/typed_number.h"
+#include "platform/unicode.h"
+
+namespace zu {
+namespace {
+
+TEST(Single, RoundsWhenStoredAndNotInsideAFormula) {
+    const Single large = 16777216;
+    EXPECT_EQ(large + Single(1), 16777217.0);
+    EXPECT_EQ(Single(large + 1), 16777216.0);
+    EXPECT_EQ(0.3_s, 0.300000011920928955078125);
+    EXPECT_TRUE(std::isfinite(Single(Single(3e38) * 10)));
+}
+
+TEST(NumberForm, PlainNumbers) {
+    const std::pair<double, const char*> cases[] = {
+        {0, " 0 "},
+        {-0.0, " 0 "},
+        {3, " 3 "},
+        {12.5, " 12.5 "},
+        {0.2, " .2 "},
+        {-0.05, "-.05 "},
+        {1200, " 1200 "},
+        {0.00001, " .00001 "},
+        {1e-9, " 1E-09 "},
+        {1.0 / 3, " .3333333 "},
+        {100000.25, " 100000.3 "},
+        {9999999, " 9999999 "},
+        {1e7, " 1E+07 "},
+        {12345678, " 1.234568E+07 "},
+        {-3.4e38, "-3.4E+38 "},
+    };
+    for (const auto& [value, form] : cases) EXPECT_EQ(ToUtf8(PlainNumber(value)), form);
+}
+
+TEST(NumberForm, Pictures) {
+    const std::tuple<TextView, double, const char*> cases[] = {
+        {u"#####.##", 1994.57, " 1994.57"},
+        {u"#.####", 0.7875, "0.7875"},
+        {u"##.##", 0.125, " 0.13"},
+        {u"##.##", 0.005001, " 0.01"},
+        {u"##.##", 0.00009, " 0.00"},
+        {u"##.##", -0.001, " 0.00"},
+        {u"##.##", 9.999, "10.00"},
+        {u"####", 0, "   0"},
+        {u"####", 2.5, "   3"},
+        {u"####", -2.5, "  -3"},
+        {u"####", 0.5, "   1"},
+        {u"#########", 17037500, " 17037500"},
+        {u"###.##", 123456.5, "123456.50"},
+        {u" X #.## =    ", 0.35, " X 0.35 =    "},
+    };
+    for (const auto& [picture, value, form] : cases) EXPECT_EQ(ToUtf8(Picture(picture, value)), form);
+}
+
+TEST(TypedNumber, ReadsTheNumberAtTheStartOrTheWholeLine) {
+    const std::tuple<TextView, Single, bool> cases[] = {
+        {u"12.5", 12.5, true}, {u" -.5 ", -0.5, true}, {u"+3.", 3, true},   {u"1E1", 10, true},
+        {u"016", 16, true},    {u"12,5", 12, false},   {u"7e", 7, false},   {u"0x10", 0, false},
+        {u"inf", 0, false},    {u"nan", 0, false},     {u"1e39", 0, false}, {u"--1", 0, false},
+        {u".", 0, false},      {u"ΑΒ", 0, false},      {u"", 0, false},
+    };
+    for (const auto& [typed, value, isNumber] : cases) {
+        EXPECT_EQ(NumericValue(typed), value) << ToUtf8(typed);
+        EXPECT_EQ(ParseNumber(typed).has_value(), isNumber) << ToUtf8(typed);
+    }
+    EXPECT_EQ(ChoiceOf(u"5.0", 1, 5), 5);
+    for (const TextView refused : {u"", u"0", u"6", u"2.5", u"1e30"}) EXPECT_FALSE(ChoiceOf(refused, 1, 5));
+}
+
+}  // namespace
+}  // namespace zu
