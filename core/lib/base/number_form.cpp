@@ -104,4 +104,8 @@ Text Picture(TextView picture, Single value) {
     return Text(picture).replace(first, field.size(), Blanks(Length(field) - Length(form)) + form);
 }
 
+Text PlainOrPicture(TextView picture, Single value) {
+    return value < 10'000'000 ? PlainNumber(value) : Picture(picture, value);
+}
+
 }  // namespace zu

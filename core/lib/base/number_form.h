@@ -15,4 +15,7 @@ Text PlainNumber(Single value);
 /// from zero. A value too wide for the field is written whole.
 Text Picture(TextView picture, Single value);
 
+/// The plain number form, or the picture for an amount so large that the plain form has an exponent.
+Text PlainOrPicture(TextView picture, Single value);
+
 }  // namespace zu
