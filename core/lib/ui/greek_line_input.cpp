@@ -59,13 +59,14 @@ void WarnTooLong(Console& console, TextLimit limit) {
     console.line();
 }
 
-bool EditText(Console& console, StudyBlock& study, TextView prompt, Text& field, TextLimit limit) {
+bool EditText(Console& console, StudyBlock& study, TextView prompt, Text& field, TextLimit limit,
+              TextView cleared) {
     const Text answer = GreekLineInput(console, study, prompt);
     if (Length(answer) > limit.length) {
         WarnTooLong(console, limit);
         return false;
     }
-    if (!answer.empty()) field = answer == u"0" ? u"" : answer;
+    if (!answer.empty()) field = answer == u"0" ? cleared : answer;
     return true;
 }
 

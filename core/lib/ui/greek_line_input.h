@@ -23,8 +23,9 @@ struct TextLimit {
 
 void WarnTooLong(Console& console, TextLimit limit);
 
-/// Asks for a new text for `field`: an empty answer keeps the old one and "0" clears it.
+/// Asks for a new text for `field`: an empty answer keeps the old one and "0" makes it `cleared`.
 /// Returns false when the answer was too long and has been refused.
-bool EditText(Console& console, StudyBlock& study, TextView prompt, Text& field, TextLimit limit);
+bool EditText(Console& console, StudyBlock& study, TextView prompt, Text& field, TextLimit limit,
+              TextView cleared = {});
 
 }  // namespace zu
