@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/lib/study/study_block.h"
+
+// What each choice of the forms menu does to the contributions. Unlike on the taxes menu, asking for a
+// contribution ends a partial exemption of the owner too.
+
+namespace zu::data {
+
+void SwitchMunicipality(StudyBlock& study);
+void SwitchKh(StudyBlock& study);
+/// A demolition has no other fee, so there it only switches on.
+void SwitchTsmedeOnSupervision(StudyBlock& study);
+
+void SetKhShare(StudyBlock& study, Single percent);
+
+// These two refuse an amount that is no part of the budget, and then return false.
+[[nodiscard]] bool SetKhExemptBudget(StudyBlock& study, Single amount);
+[[nodiscard]] bool SetOwnerExemption(StudyBlock& study, Single exemption);
+
+}  // namespace zu::data

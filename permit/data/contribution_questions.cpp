@@ -1,0 +1,82 @@
+#include "permit/data/contribution_questions.h"
+
+#include "core/lib/base/typed_number.h"
+#include "permit/data/contribution_choices.h"
+#include "permit/data/dash_line.h"
+
+namespace zu::data {
+namespace {
+
+Single AskKhShare(Console& console) {
+    for (;;) {
+        const Single percent = NumericValue(console.ask(u" ΠΟΣΟΣΤΟ % ΤΟΥ ΚΗ ΥΠΕΡ ΔΗΜΟΥ ="));
+        if (percent == 0 || (percent > 1 && percent <= 100)) return percent;
+        console.tone();
+        if (percent <= 1) console.line(u"Δώστε το ποσοστό σε εκατοστιαίες μονάδες.");
+    }
+}
+
+Single AskOwnerExemption(Console& console) {
+    console.lines({
+        u"",
+        u" ΑΠΑΛΛΑΓΗ ΚΡΑΤΗΣΕΩΝ ΙΔΙΟΚΤΗΤΟΥ",
+        u" -----------------------------",
+        u" ΠΡΟΣΟΧΗ",
+        u" Εάν η απαλλαγή κρατήσεων αφορά ολόκληρο τον προϋπολογισμό του έργου,",
+        u" δώστε 1<ENTER>.   Αλλως δώστε το τμήμα του προϋπολογισμού (σε EURO)",
+    });
+    return NumericValue(console.ask(u" για το οποίο ο ιδιοκτήτης απαλλάσσεται από τις κρατήσεις : "));
+}
+
+}  // namespace
+
+void EditIndependentTsmede(Console& console, StudyBlock& study) {
+    console.clear();
+    console.tone();
+    console.lineAt(1, 15, u"      Υ Π Ο Μ Ν Η Μ Α");
+    console.lineAt(2, 15, u"      ---------------");
+    console.lines({
+        u"   Το 3% της αμοιβής του μηχανικού είναι εισφορά υπέρ ΤΣΜΕΔΕ και ΕΜΠ.",
+        u" Συγκεκριμένα 2% υπέρ ΤΣΜΕΔΕ και 1% υπέρ ΕΜΠ αντίστοιχα.",
+        u"   Το πρόγραμμα σας παρέχει την δυνατότητα να πληρώσετε την εισφορά του",
+        u" μηχανικού υπέρ ΤΣΜΕΔΕ με απευθείας τραπεζικό έμβασμα προς το ΤΣΜΕΔΕ.",
+        u" Εάν απαντήσετε καταφατικά στην επομένη ερώτηση, τότε στο σημείωμα",
+        u" κατάθεσης εισφορών (πολύχρωμο) θα εκτυπωθεί ΜΟΝΟΝ η εισφορά υπέρ",
+        u" ΕΜΠ που αντιστοιχεί στο 1% της αμοιβής του μηχανικού.",
+        u"",
+    });
+    study.independentTsmede =
+        console.confirm(u" ΘΕΛΕΤΕ ΝΑ ΠΛΗΡΩΣΕΤΕ ΤΟ ΤΣΜΕΔΕ ΜΗΧΑΝΙΚΟΥ ΧΩΡΙΣΤΑ ΑΠΟ ΤΟ ΕΜΠ; 1/0:");
+}
+
+void EditKhExemptBudget(Console& console, StudyBlock& study) {
+    constexpr TextView question = u" Δώστε το τμήμα του προϋπολογισμού που απαλλάσσεται από KH :";
+    console.line(DashLine());
+    while (!SetKhExemptBudget(study, console.askNumber(question))) console.tone();
+}
+
+void EditKhShare(Console& console, StudyBlock& study) {
+    console.clear();
+    console.lines({
+        u" ΥΠΟΜΝΗΜΑ",
+        u" --------",
+        u"   Σε ορισμένες πολεοδομίες προβλέπει ο νόμος οτι ένα ποσοστό",
+        u" της ειφοράς ΚΗ πληρώνεται υπέρ του Δήμου.",
+        u"   Εάν είσαστε στην περίπτωση αυτή, δώστε το ποσοστό αυτό σε",
+        u" μονάδες %  Εάν όχι, δώστε απλά <ENTER>.",
+    });
+    console.line(DashLine());
+    console.line();
+    SetKhShare(study, AskKhShare(console));
+}
+
+void EditOwnerExemption(Console& console, StudyBlock& study) {
+    if (study.ownerExemption != 0) {
+        study.ownerExemption = 0;
+        return;
+    }
+    console.clear();
+    while (!SetOwnerExemption(study, AskOwnerExemption(console))) console.tone();
+}
+
+}  // namespace zu::data
