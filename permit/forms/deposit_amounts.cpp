@@ -1,0 +1,143 @@
+#include "permit/forms/deposit_amounts.h"
+
+#include <cmath>
+#include <ranges>
+
+#include "core/lib/study/currency.h"
+#include "core/lib/study/fees.h"
+#include "permit/forms/billed_fees.h"
+
+namespace zu::forms {
+namespace {
+
+/// Above `from` euro, KH is `base` euro and `percent` of the excess.
+struct KhBracket {
+    Single from;
+    Single base;
+    Single percent;
+};
+
+constexpr KhBracket khBrackets[] = {{59, 0, 0.5}, {147, 0.44, 1}, {293, 1.91, 1.5}, {587, 6.31, 2}};
+constexpr Single flatKhPercent = 2;
+
+constexpr Single municipalityPercent = 0.5;
+/// In euro: so much of the budget of a first building owes the municipality nothing.
+constexpr Single municipalityThreshold = 293;
+
+/// Less than this is only the rounding of the out-of-seat fees.
+constexpr Single smallestRemainder = 5;
+
+Single TaxableBudget(const StudyBlock& study) {
+    Single budget = study.budget;
+    if (study[StudyKind::Landscaping].studyFee != 0) budget += study[StudyKind::Landscaping].kindBudget;
+    if (study.specialCase == SpecialCase::ChangeOfUse) budget += study.modificationBudget;
+    return budget;
+}
+
+Single UnroundedKh(const StudyBlock& study, Single budget) {
+    if (!study.khDue) return 0;
+    if (PaysFlatKh(study))
+        return (budget - study.khExemptBudget - study.ownerExemption) * flatKhPercent / 100;
+
+    // The owner's exemption lowers the amount, but not the bracket.
+    const Single liable = budget - study.khExemptBudget;
+    const Single charged = liable - study.ownerExemption;
+    const Single rate = CurrencyRate(study);
+    for (const auto& [from, base, percent] : khBrackets | std::views::reverse) {
+        if (liable > from * rate) return base * rate + (charged - from * rate) * percent / 100;
+    }
+    return 0;
+}
+
+Single UnroundedMunicipality(const StudyBlock& study, Single budget) {
+    if (!study.municipalityDue) return 0;
+    if (PaysFlatMunicipality(study)) return (budget - study.ownerExemption) * municipalityPercent / 100;
+
+    const double threshold = municipalityThreshold * CurrencyRate(study);
+    if (budget < threshold) return 0;
+    return (budget - threshold - study.ownerExemption) * municipalityPercent / 100;
+}
+
+BudgetContributions OwedOnBudget(const StudyBlock& study, Single budget) {
+    if (!OwesOnBudget(study)) return {};
+    const BudgetContributions owed = {
+        .khContribution = RoundToCents(UnroundedKh(study, budget)),
+        .municipalityContribution = RoundToCents(UnroundedMunicipality(study, budget)),
+        .workTee = WorkTee(study, budget),
+        .workTsmede = WorkTsmede(study, budget),
+    };
+    return AfterShareAndExemption(study, owed);
+}
+
+IkaAdvance OwedToIka(const StudyBlock& study) {
+    const bool isDue = OwesOnBudget(study) && PaysIka(study) && CountedDayWages(study) != 0;
+    return isDue ? ComputeIkaAdvance(study) : IkaAdvance();
+}
+
+/// The fees of one engineer on which the fund draws. Who designs out of seat has that fee once.
+Single TsmedeFeeOf(const StudyBlock& study, EngineerNumber engineer) {
+    Single fee;
+    bool outOfSeat = false;
+    for (const StudyKind kind : allStudyKinds) {
+        const StudyKindRow& row = study[kind];
+        const Fees billed = BilledFees(study, kind);
+        if (row.engineerAssignment.designer == engineer) {
+            fee += billed.study;
+            if (row.studyFee != 0 && row.studyOutOfSeatClass != OutOfSeatClass::Within40Km) outOfSeat = true;
+        }
+        if (row.engineerAssignment.supervisor == engineer && study.tsmedeOnSupervision)
+            fee += billed.supervision;
+    }
+    if (outOfSeat) fee += OutOfSeatFee(1, study.lambda);
+    return fee;
+}
+
+void AddTsmedeShares(DepositAmounts& amounts, const StudyBlock& study, int engineerCount) {
+    // Of the 3 %, an engineer who pays the fund apart leaves only the Polytechnic's third on the note.
+    const int percent = study.independentTsmede ? 1 : 3;
+    amounts.tsmedeTotal = amounts.workTsmede;
+    const auto charge = [&](EngineerNumber engineer, Single fee) {
+        const double part = PercentOf(fee, percent);
+        amounts.tsmedeTotal += part;
+        return TsmedeShare{engineer, fee, part};
+    };
+
+    Single namedFees;
+    for (EngineerNumber engineer = 1; engineer <= engineerCount; ++engineer) {
+        const Single fee = TsmedeFeeOf(study, engineer);
+        if (fee == 0) continue;
+        namedFees += fee;
+        amounts.engineerShares.push_back(charge(engineer, fee));
+    }
+
+    Fees allFees = TotalFees(study);
+    if (!study.tsmedeOnSupervision) allFees.supervision = 0;
+    const Single remainder = allFees.supervision - namedFees + allFees.study;
+    if (std::abs(remainder) >= smallestRemainder) amounts.remainderShare = charge(nobody, remainder);
+}
+
+void AddDutiesAndTotal(DepositAmounts& amounts, const StudyBlock& study) {
+    amounts.publicFee = PublicFee(study, amounts);
+    amounts.stampDuty = StampDuty(amounts.workTee + amounts.tsmedeTotal);
+    amounts.budgetStampDuty = BudgetStampDuty(study, amounts.taxableBudget);
+    amounts.ogaLevy = OgaLevy(amounts.stampDuty, amounts.budgetStampDuty);
+
+    const Single municipality = PaysMunicipalityDirectly(study) ? Single() : amounts.municipalityContribution;
+    amounts.total = amounts.khContribution + amounts.workTee + municipality + amounts.publicFee +
+                    amounts.stampDuty + amounts.budgetStampDuty + amounts.ogaLevy;
+}
+
+}  // namespace
+
+DepositAmounts ComputeDepositAmounts(const StudyBlock& study, int engineerCount) {
+    const Single budget = TaxableBudget(study);
+    DepositAmounts amounts{OwedOnBudget(study, budget)};
+    amounts.taxableBudget = amounts.chargedBudget = budget;
+    if (study.ownerExemption > wholeBudgetExempt) amounts.chargedBudget -= study.ownerExemption;
+    amounts.ikaAdvance = OwedToIka(study);
+    AddTsmedeShares(amounts, study, engineerCount);
+    AddDutiesAndTotal(amounts, study);
+    return amounts;
+}
+
+}  // namespace zu::forms

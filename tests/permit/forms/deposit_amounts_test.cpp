@@ -1,0 +1,155 @@
+#include "permit/forms/deposit_amounts.h"
+
+#include "sample_study.h"
+
+namespace zu::forms {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::Optional;
+
+using Change = void (*)(StudyBlock&);
+
+DepositAmounts AmountsAfter(Change change) {
+    StudyBlock study = SampleStudy();
+    change(study);
+    return ComputeDepositAmounts(study, 2);
+}
+
+TEST(DepositAmounts, FollowTheKindOfWorkAndTheExemptions) {
+    struct Case {
+        const char* name;
+        Change change;
+        /// KH, municipality, TEE, TSMEDE, public fee, stamp duty, that on the budget, OGA, total.
+        std::vector<Single> amounts;
+    };
+    const Case cases[] = {
+        {"a first building", [](StudyBlock&) {}, {1994.57, 498.54, 25, 375, 2.5, 8, 200, 41.6, 2770.21}},
+        {"an addition pays flat rates",
+         [](StudyBlock& study) { study.buildingKind = BuildingKind::Addition; },
+         {2000, 500, 25, 375, 2.5, 8, 200, 41.6, 2777.1}},
+        {"a change of use pays on its alterations too, and only KH flat",
+         [](StudyBlock& study) {
+             study.specialCase = SpecialCase::ChangeOfUse;
+             study.modificationBudget = 20293;
+         },
+         {2405.86, 600, 30.07, 405.44, 2.5, 8.71, 240.59, 49.86, 3337.59}},
+        {"a survey",
+         [](StudyBlock& study) { study.specialCase = SpecialCase::Survey; },
+         {0, 0, 0, 225, 0, 4.5, 200, 40.9, 245.4}},
+        {"neither KH nor the municipality",
+         [](StudyBlock& study) { study.khDue = study.municipalityDue = false; },
+         {0, 0, 25, 375, 0.13, 8, 200, 41.6, 274.73}},
+        {"a quarter of KH to the municipality",
+         [](StudyBlock& study) { study.khMunicipalityPercent = 25; },
+         {1495.93, 997.18, 25, 375, 2.5, 8, 200, 41.6, 2770.21}},
+        {"the municipality is paid directly",
+         [](StudyBlock& study) { study.khMunicipalityPercent = 40; },
+         {1196.74, 1296.37, 25, 375, 0.13, 8, 200, 41.6, 1471.47}},
+        {"an owner exempt in part",
+         [](StudyBlock& study) { study.ownerExemption = 39707; },
+         {1200.43, 300, 15.07, 315.44, 1.58, 6.61, 120.59, 25.44, 1669.72}},
+        {"an owner wholly exempt",
+         [](StudyBlock& study) { study.ownerExemption = wholeBudgetExempt; },
+         {0, 0, 0, 225, 0, 4.5, 0, 0.9, 5.4}},
+        {"the minimums",
+         [](StudyBlock& study) { study.budget = 40; },
+         {0, 0, 0.07, 225.06, 0, 4.5, 2.5, 1.4, 8.47}},
+    };
+    for (const auto& [name, change, expected] : cases) {
+        const DepositAmounts got = AmountsAfter(change);
+        const std::vector amounts = {
+            got.khContribution, got.municipalityContribution, got.workTee, got.tsmedeTotal, got.publicFee,
+            got.stampDuty,      got.budgetStampDuty,          got.ogaLevy, got.total};
+        for (std::size_t item = 0; item < amounts.size(); ++item) {
+            EXPECT_EQ(Picture(u"#.##", amounts[item]), Picture(u"#.##", expected[item]))
+                << name << ", item " << item;
+        }
+    }
+}
+
+TEST(DepositAmounts, ChooseTheKhBracketBeforeTheOwnersExemption) {
+    const struct {
+        Single startingPrice, budget, khExempt, ownerExempt, kh, municipality;
+    } cases[] = {
+        {118, 59, 0, 0, 0, 0},       {118, 99, 0, 0, 0.2, 0},      {118, 200, 0, 0, 0.97, 0},
+        {118, 393, 0, 0, 3.41, 0.5}, {118, 687, 0, 0, 8.31, 1.97}, {118, 693, 493, 0, 0.97, 2},
+        {118, 693, 0, 200, 4.43, 1}, {15000, 20000, 0, 0, 0, 0},   {15000, 1000000, 0, 0, 18149.73, 4500.8},
+    };
+    for (const auto& [startingPrice, budget, khExempt, ownerExempt, kh, municipality] : cases) {
+        StudyBlock study = SampleStudy();
+        study.startingPrice = startingPrice;
+        study.budget = budget;
+        study.khExemptBudget = khExempt;
+        study.ownerExemption = ownerExempt;
+        const DepositAmounts amounts = ComputeDepositAmounts(study, 2);
+        EXPECT_EQ(amounts.khContribution, kh) << budget;
+        EXPECT_EQ(amounts.municipalityContribution, municipality) << budget;
+    }
+}
+
+TEST(DepositAmounts, TaxTheLandscapingOnlyWithItsStudyFee) {
+    StudyBlock study = SampleStudy();
+    study.modificationBudget = 700;
+    study[StudyKind::Landscaping].kindBudget = 5000;
+    study[StudyKind::Landscaping].supervisionFee = 100;
+    EXPECT_EQ(ComputeDepositAmounts(study, 2).taxableBudget, 100000);
+    study[StudyKind::Landscaping].studyFee = 100;
+    EXPECT_EQ(ComputeDepositAmounts(study, 2).taxableBudget, 105000);
+}
+
+TEST(DepositAmounts, IkaAdvance) {
+    const struct {
+        const char* name;
+        Change change;
+        Single advance;
+    } cases[] = {
+        {"a fifth of the contributions", [](StudyBlock&) {}, 216},
+        {"25 whole stamps for 24.2",
+         [](StudyBlock& study) {
+             study.wholeStampAdvance = true;
+             study.additionalDayWages = 1;
+         },
+         225},
+        {"small contributions whole", [](StudyBlock& study) { study.workDayWages = 8; }, 72},
+        {"the minimum", [](StudyBlock& study) { study.workDayWages = 10; }, 40},
+        {"no day-wages left",
+         [](StudyBlock& study) {
+             study.subtractFifth = true;
+             study.dayWagesDeducted = 96;
+         },
+         0},
+        {"an old building", ExemptFromIka, 0},
+        {"a change of supervisor",
+         [](StudyBlock& study) { study.specialCase = SpecialCase::ChangeOfSupervisor; }, 0},
+    };
+    for (const auto& [name, change, advance] : cases) {
+        EXPECT_EQ(AmountsAfter(change).ikaAdvance.amount, advance) << name;
+    }
+}
+
+TEST(DepositAmounts, ShareTheFundsPartAmongTheEngineers) {
+    StudyBlock study = SampleStudy();
+    study.programmingStudyFee = 300;
+    study.programmingSupervisionFee = 100;
+    SetFees(study, StudyKind::Plumbing, 200, 50, {2, 9});
+    study[StudyKind::Static].studyOutOfSeatClass = OutOfSeatClass::To75Km;
+    study[StudyKind::Plumbing].studyOutOfSeatClass = OutOfSeatClass::To150Km;
+    study.outOfSeatFee = 460;
+
+    DepositAmounts amounts = ComputeDepositAmounts(study, 3);
+    EXPECT_THAT(amounts.engineerShares, ElementsAre(FieldsAre(1, 5400, 162), FieldsAre(2, 3160, 94.8_s)));
+    EXPECT_THAT(amounts.remainderShare, Optional(FieldsAre(nobody, 50, 1.5)));
+    EXPECT_NEAR(amounts.tsmedeTotal, 408.3, 0.001);
+
+    study.tsmedeOnSupervision = false;
+    study.independentTsmede = true;
+    study.outOfSeatFee = 464;
+    amounts = ComputeDepositAmounts(study, 3);
+    EXPECT_THAT(amounts.engineerShares, ElementsAre(FieldsAre(1, 3300, 33), FieldsAre(2, 2160, 21.6_s)));
+    EXPECT_FALSE(amounts.remainderShare);
+}
+
+}  // namespace
+}  // namespace zu::forms
