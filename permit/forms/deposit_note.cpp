@@ -1,0 +1,96 @@
+#include "permit/forms/deposit_note.h"
+
+#include <cmath>
+
+#include "core/lib/study/currency.h"
+#include "permit/forms/deposit_vouchers.h"
+#include "permit/forms/form_blocks.h"
+#include "permit/forms/split_text.h"
+
+namespace zu::forms {
+namespace {
+
+Text Amount(Single amount) {
+    return Picture(u"######.##", amount);
+}
+
+// The two limits are quoted in whole drachmae.
+
+Text PublicFeeCapText(const StudyBlock& study) {
+    const double cap = PublicFeeCap(study);
+    return u" " + BareNumber(IsDrachmaStudy(study) ? RoundToUnit(cap) : cap) + u")";
+}
+
+Text MinimumStampText(const StudyBlock& study) {
+    const double minimum = study.minimumStampDuty * CurrencyRate(study);
+    return u" " + BareNumber(IsDrachmaStudy(study) ? std::floor(minimum) : minimum) + u")";
+}
+
+void WriteSummaryHead(LineWriter& out, const StudyBlock& study) {
+    const SplitText owner = SplitLongText(study.ownerName);
+
+    out.line(u"ΝΟΜΑΡΧΙΑ.............", study.prefecture);
+    out.line(u"-Δ/ΝΣΗ ΠΟΛΕΟΔΟΜΙΑΣ.............");
+    out.line(u"-Τ.Π. & Π.Ε. ..................");
+    out.line(u"-Πολ/κό Γραφείο......", study.planningOffice);
+    out.line();
+    out.line(u"                      Σ Η Μ Ε Ι Ω Μ Α");
+    out.line(u"                      ===============");
+    out.line(u"         ΚΑΤΑΘΕΣΗΣ ΕΙΣΦΟΡΩΝ ΓΙΑ ΤΗΝ ΕΚΔΟΣΗ ΟΙΚΟΔΟΜΙΚΗΣ");
+    out.line(u"         ΑΔΕΙΑΣ ΤΟΥ ", owner.first);
+    if (owner.isSplit()) out.line(u"                    ", owner.second);
+    if (!study.ownerTaxNumber.empty()) out.line(u"                    Α.Φ.Μ. ", study.ownerTaxNumber);
+    out.line();
+    out.line(u"         Τα ποσά που αναφέρονται είναι σε ", IsDrachmaStudy(study) ? u"ΔΡΑΧΜΕΣ" : u"   ΕΥΡΩ");
+}
+
+void WriteAmountsAndCodes(LineWriter& out, const StudyBlock& study, const DepositAmounts& amounts) {
+    out.line(u"                                                                 ΚΩΔΙΚΟΙ");
+    out.write(u"-ΕΙΣΦ. ΚΗ ΨΗΦ.                          ", Amount(amounts.khContribution));
+    if (study.khMunicipalityPercent != 0) {
+        out.line(u" (", 100 - study.khMunicipalityPercent, u"% ).........3518");
+    } else {
+        out.line(u"..................3518");
+    }
+    out.line(u"-ΕΙΣΦ. T.E.E.                           ", Amount(amounts.workTee), u".................82645");
+    out.line(u"-ΕΙΣΦ. ΤΣ.Μ.Ε.Δ.Ε. ", Picture(u"#####.##", amounts.tsmedeTotal));
+    out.write(u"-ΕΙΣΦ. ΔΗΜΟΥ                            ");
+    if (PaysMunicipalityDirectly(study)) {
+        out.line(u"  Πληρώνεται απευθείας στον Δήμο");
+    } else {
+        out.line(Amount(amounts.municipalityContribution), u".................");
+    }
+    out.line(u"-Παράβολο Δημοσίου 0.5%( μέγ. ποσό ", PublicFeeCapText(study), Amount(amounts.publicFee),
+             u".................83556");
+    out.line(u"-Χαρτόσημο (επί Τ.Ε.Ε και ΤΣΜΕΔΕ) 2%    ", Amount(amounts.stampDuty));
+    out.write(u"-Δαπάνης έργου Χ0.2%(ελάχιστο ποσό ", MinimumStampText(study),
+              Amount(amounts.budgetStampDuty));
+    out.line(Picture(u"  Χαρ+Δαπ#####.##", amounts.stampDuties()), u" 1229");
+    out.line(u"-ΟΓΑ Χαρτοσήμου 20% επί παραβόλου       ", Amount(amounts.ogaLevy), u"..................1228");
+    out.line();
+    out.line(u"          Σύνολο                        ", Amount(amounts.total));
+}
+
+void WriteSummaryFoot(LineWriter& out, const StudyBlock& study) {
+    const Text remarks = Dots(75);
+    out.lines({u"", remarks, remarks, remarks, remarks, u""});
+    out.line(u"                                      Ημερομηνία ", study.applicationDate);
+    out.line();
+    out.line(u"                                               Ο Μηχανικός");
+}
+
+}  // namespace
+
+void PrintDepositNote(PrintChannel& out, const StudyBlock& study, const EngineerArchive& engineers) {
+    const DepositAmounts amounts = ComputeDepositAmounts(study, engineers.count());
+    for (int copy = 0; copy < CopiesOf(study.depositCopies); ++copy) {
+        WriteDepositVouchers(out, study, engineers, amounts);
+        EndPrintPage(out);
+        WriteSummaryHead(out, study);
+        WriteAmountsAndCodes(out, study, amounts);
+        WriteSummaryFoot(out, study);
+        EndPrintPage(out);
+    }
+}
+
+}  // namespace zu::forms

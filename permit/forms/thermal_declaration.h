@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/lib/files/engineer_archive.h"
+#include "core/lib/files/print_channel.h"
+#include "core/lib/study/study_block.h"
+
+namespace zu::forms {
+
+/// Form 10: the responsible declaration of one engineer of the thermal insulation.
+void PrintThermalDeclaration(PrintChannel& out, const StudyBlock& study, const EngineerArchive& engineers,
+                             EngineerNumber signatory);
+
+}  // namespace zu::forms
