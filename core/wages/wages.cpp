@@ -1,9 +1,44 @@
 #include "core/wages/wages.h"
 
-namespace zu::wages {
+#include "core/wages/coefficients_screen.h"
+#include "core/wages/day_wages.h"
+#include "core/wages/reductions_menu.h"
 
-Program WagesMain(Office&) {
-    return Program::Menu;  // not built yet
+namespace zu::wages {
+namespace {
+
+/// The option of the taxes settings menu that asks for the menu of reductions.
+constexpr TextView reductionsAnswer = u"6";
+
+void WarnCountNotPositive(Console& console) {
+    console.line(Dashes(dashLineWidth));
+    console.toneTwice();
+    console.lines({
+        u"   Π Ρ Ο Σ Ο Χ Η",
+        u"   =============",
+        u"  Εχετε δώσει μεγάλο αριθμό ημερομισθίων που αφαιρούνται,",
+    });
+    console.waitForEnter(u"με αποτέλεσμα να προκύπτει τελικά αρνητικός αριθμός ημερομισθίων.  ");
+}
+
+Program ProgramFor(TextView menuAnswer) {
+    if (menuAnswer == u"11") return Program::Data;
+    if (menuAnswer == u"16" || menuAnswer == u"17" || menuAnswer == u"18") return Program::Dues;
+    if (menuAnswer == u"21") return Program::Vault;
+    return Program::Menu;
+}
+
+}  // namespace
+
+Program WagesMain(Office& office) {
+    if (office.study.workText == reductionsAnswer) ReductionsMenu(office);
+    for (;;) {
+        const DayWageWarnings warnings = ComputeDayWages(office.study);
+        if (warnings.auxiliaryAreasLeftOut) office.console.tone();
+        if (!warnings.countNotPositive) return ProgramFor(office.study.workText);
+        WarnCountNotPositive(office.console);
+        ReductionsMenu(office);
+    }
 }
 
 }  // namespace zu::wages
