@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/lib/study/study_block.h"
+
+namespace zu::menu {
+
+/// Sets Kz from the zone price, and the coefficients K from Kz.
+void ComputeZoneCoefficient(StudyBlock& study);
+
+/// Every fee is counted in λ, so a new one clears them all.
+void ChangeLambda(StudyBlock& study, Single lambda);
+
+}  // namespace zu::menu
