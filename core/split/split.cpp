@@ -1,9 +1,14 @@
 #include "core/split/split.h"
 
+#include "core/split/budget_screen.h"
+#include "core/split/fee_table.h"
+
 namespace zu::split {
 
-Program SplitStart(Office&) {
-    return Program::Menu;  // not built yet
+Program SplitStart(Office& office) {
+    if (office.study.workText == u"14") BudgetScreen(office.console, office.study);
+    if (office.study.workText == u"15") FeeTable(office.console, office.study);
+    return Program::Menu;
 }
 
 }  // namespace zu::split

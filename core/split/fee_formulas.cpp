@@ -1,0 +1,144 @@
+#include "core/split/fee_formulas.h"
+
+#include <cmath>
+
+#include "core/lib/study/budgets.h"
+#include "core/lib/study/fee_constants.h"
+#include "core/lib/study/fees.h"
+
+namespace zu::split {
+namespace {
+
+struct Fees {
+    Single study;
+    Single supervision;
+};
+
+/// What one budget earns in one fee category.
+struct FeePart {
+    Single cubeRoot;
+    FeePercents percents;
+    Fees fees;
+};
+
+/// The study keeps the percentage without this factor, while the fee has it.
+Single BilledStudyPercent(const StudyKindRow& row, Single percent) {
+    return row.studyOutOfSeatClass == OutOfSeatClass::Within40Km ? percent
+                                                                 : Single(percent * outOfSeatStudyFactor);
+}
+
+Single SupervisionFee(const StudyKindRow& row, Single percent, Single budget) {
+    return WithOutOfSeatFactor(RoundToUnit(percent * budget * supervisionFactor / 100),
+                               row.supervisionOutOfSeatClass);
+}
+
+FeePart ComputePart(const StudyBlock& study, StudyKind kind, Single category, Single budget) {
+    FeeConstants constants = FeeConstantsOf(kind, category);
+    if (kind == StudyKind::Static && study.seismicCheck) {
+        constants.study.base *= seismicFactor;
+        constants.study.slope *= seismicFactor;
+    }
+    const Single k = FeeCoefficient(budget, study.lambda);
+    const auto percentOn = [&](FeeCurve curve) {
+        return RoundToCents((curve.slope * k + curve.base) * study.buildingKindFactor);
+    };
+    const FeePercents percents = {percentOn(constants.study), percentOn(constants.supervision)};
+
+    const StudyKindRow& row = study[kind];
+    const Single mechanicalFactor = IsMechanical(kind) ? study.mechanicalFeeFactor : Single(1);
+    const Single studyFee =
+        RoundToUnit(BilledStudyPercent(row, percents.study) * budget * mechanicalFactor / 100);
+    return {1 / k, percents, {studyFee, SupervisionFee(row, percents.supervision, budget)}};
+}
+
+/// The quarter of a special foundation that is paid in the higher category.
+Fees ComputeStaticRest(StudyBlock& study) {
+    const StudyKindRow& row = study[StudyKind::Static];
+    study.staticSplitStudyPercent = study.staticSplitSupervisionPercent = 0;
+    if (row.feeCategory != splitStaticCategory) return {};
+    const FeePart rest = ComputePart(study, StudyKind::Static, splitStaticRestCategory,
+                                     row.kindBudget * (1 - splitStaticShare));
+    study.staticSplitRoot = rest.cubeRoot;
+    study.staticSplitStudyPercent = rest.percents.study;
+    study.staticSplitSupervisionPercent = rest.percents.supervision;
+    return rest.fees;
+}
+
+/// The architect of a change of use is paid for a share of the old use, the difference and the
+/// alterations, and supervises the alterations only.
+Fees ChangeOfUseFees(const StudyBlock& study, Single differenceFee) {
+    const StudyKindRow& row = study[StudyKind::Architectural];
+    const FeePercents percents = AlterationPercents(study);
+    const Single withOldUse = RoundToUnit(oldUseFactor * study.oldUseArchitectFee + differenceFee);
+    return {
+        RoundToUnit(BilledStudyPercent(row, percents.study) * study.modificationBudget / 100 + withOldUse),
+        SupervisionFee(row, percents.supervision, study.modificationBudget)};
+}
+
+/// A building that already stands has no works to supervise.
+bool IsAlreadyBuilt(SpecialCase specialCase) {
+    return specialCase == SpecialCase::Survey || specialCase == SpecialCase::ChangeOfUse ||
+           IsLegalisation(specialCase);
+}
+
+Fees ForSpecialCase(const StudyBlock& study, StudyKind kind, Fees fees) {
+    if (study.specialCase == SpecialCase::ChangeOfUse && kind == StudyKind::Architectural)
+        return ChangeOfUseFees(study, fees.study);
+    fees.study = RoundToUnit(fees.study * ExistingBuildingFactor(study.specialCase, kind));
+    if (study.specialCase == SpecialCase::ChangeOfSupervisor) fees.study = 0;
+    if (IsAlreadyBuilt(study.specialCase) && kind != StudyKind::Landscaping) fees.supervision = 0;
+    if (kind == StudyKind::HeatingCosts) fees.supervision = 0;
+    return fees;
+}
+
+}  // namespace
+
+void ComputeKindFee(StudyBlock& study, StudyKind kind, bool withStudy, bool withSupervision) {
+    StudyKindRow& row = study[kind];
+    const bool split = kind == StudyKind::Static && row.feeCategory == splitStaticCategory;
+    const Single share = split ? splitStaticShare : Single(1);
+    FeePart part = ComputePart(study, kind, row.feeCategory, row.kindBudget * share);
+    if (kind == StudyKind::Static) {
+        const Fees rest = ComputeStaticRest(study);
+        part.fees.study += rest.study;
+        part.fees.supervision += rest.supervision;
+    }
+    const Fees fees = ForSpecialCase(study, kind, part.fees);
+    row.feeCubeRoot = part.cubeRoot;
+    row.studyPercent = part.percents.study;
+    row.supervisionPercent = part.percents.supervision;
+    row.studyFee = withStudy ? fees.study : Single();
+    row.supervisionFee = withSupervision ? fees.supervision : Single();
+}
+
+void ComputeProgrammingFee(StudyBlock& study) {
+    const StudyKindRow& architectural = study[StudyKind::Architectural];
+    const StudyKindRow& landscaping = study[StudyKind::Landscaping];
+    study.programmingStudyFee = study.programmingSupervisionFee = 0;
+    study.programmingPerMille = study.documentsPerMille = 0;
+    if (!architectural.hasFee() || IsAlreadyBuilt(study.specialCase) || study.demolition ||
+        study.programmingCancelled)
+        return;
+
+    Single& base = study.programmingBase;
+    base = BudgetWithModification(study);
+    if (landscaping.hasFee()) base += landscaping.kindBudget;
+    if (base <= 0 || study.lambda <= 0) return;
+
+    // 2.30 + 45 k₂ and 0.50 + 10 k₁, each to two decimals.
+    const Single k1 = FeeCoefficient(base, study.lambda);
+    const Single k2 = InverseCubeRoot(base / (10000 * study.lambda));
+    study.programmingPerMille = std::floor(45 * k2 * 100 + 230.5) / 100;
+    study.documentsPerMille = std::floor(10 * k1 * 100 + 50.5) / 100;
+
+    if (study.specialCase != SpecialCase::ChangeOfSupervisor && architectural.studyFee != 0) {
+        study.programmingStudyFee =
+            RoundToUnit((study.programmingPerMille + study.documentsPerMille) * base / 1000);
+    }
+    if (architectural.supervisionFee != 0) {
+        study.programmingSupervisionFee = WithOutOfSeatFactor(
+            RoundToUnit(base * study.programmingPerMille / 1000), architectural.supervisionOutOfSeatClass);
+    }
+}
+
+}  // namespace zu::split
