@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/lib/study/currency.h"
+#include "core/lib/study/legal_parameters.h"
 
 namespace zu {
 namespace {
@@ -34,9 +35,7 @@ UseRates RatesOf(LegalUseCategory category) {
 }
 
 Single BuildingValue(const StudyBlock& study) {
-    if (study.legalDeclarationTime > LegalDeclarationTime::AfterDecember1989) {
-        return study.legalVolumetricBudget;
-    }
+    if (IsValuedByVolume(study)) return study.legalVolumetricBudget;
     const Single budget = BudgetOf(study, measuredSpaceKinds);
     return RoundToUnit(IsDrachmaStudy(study) ? double{budget} : budget * drachmaeToTheEuro);
 }
