@@ -1,0 +1,86 @@
+#include "dues/fines/law_sheet.h"
+
+#include <utility>
+
+#include "core/lib/study/legal_parameters.h"
+#include "dues/lib/particulars.h"
+
+namespace zu::fines {
+namespace {
+
+constexpr int sheetWidth = 75;
+
+void WriteParameters(LineWriter& out, const StudyBlock& study) {
+    out.line(u"ΧΡΗΣΗ ΤΟΥ ΟΙΚΟΔΟΜΗΜΑΤΟΣ...........", InWords(study.legalUseCategory));
+    out.line(u"ΠΟΙΟΤΗΤΑ ΚΑΤΑΣΚΕΥΗΣ...............", InWords(study.legalQuality));
+    out.lines({u"", InWords(study.legalOtherBuildings), u""});
+    out.line(u"ΠΟΣΟΣΤΟ ΟΛΟΚΛΗΡΩΣΗΣ ΤΗΣ ΚΑΤΑΣΚΕΥΗΣ.......", study.legalCompletion, u"%");
+    out.line();
+    out.line(u"ΧΡΟΝΟΣ ΠΟΥ ΚΑΤΑΣΚΕΥΑΣΤΗΚΕ ΤΟ ΑΥΘΑΙΡΕΤΟ....", InWords(study.legalConstructionAge));
+    out.line(u"ΧΡΟΝΟΣ ΠΟΥ ΔΗΛΩΘΗΚΕ ΤΟ ΑΥΘΑΙΡΕΤΟ..........", InWords(study.legalDeclarationTime));
+    if (IsValuedByVolume(study)) {
+        out.line(u"ΟΓΚΟΜΕΤΡΙΚΟΣ ΠΡΟΥΠΟΛΟΓΙΣΜΟΣ...............", study.legalVolumetricBudget);
+    }
+}
+
+void WriteValueFactors(LineWriter& out, const StudyBlock& study) {
+    if (study.legalCompletion < 100) out.write(u"X", study.legalCompletion, u"/ 100 ");
+    if (study.legalQuality == LegalQuality::Usual) out.write(u"X 1.2 ");
+    if (study.legalQuality == LegalQuality::Luxurious) out.write(u"X 2.0 ");
+    if (study.legalOtherBuildings == LegalOtherBuildings::One) out.write(u"X 1.05 ");
+    if (study.legalOtherBuildings == LegalOtherBuildings::Several) out.write(u"X 1.15 ");
+}
+
+void WriteValue(LineWriter& out, const StudyBlock& study, const LawFines& fines) {
+    out.line(u"ΕΜΒΑΔΟΝ ΑΥΘΑΙΡΕΤΟΥ =", fines.buildingArea);
+    out.write(u"ΣΥΜΒΑΤΙΚΗ ΑΞΙΑ ΑΥΘΑΙΡΕΤΟΥ =", PlainOrPicture(u"######### ", fines.buildingValue));
+    if (fines.adjustedValue != fines.buildingValue) {
+        WriteValueFactors(out, study);
+        out.write(u"=", PlainOrPicture(u"#########", fines.adjustedValue));
+    }
+    out.line();
+    out.line(u"ΣΥΜΒΑΤΙΚΗ ΑΞΙΑ ΑΝΑ ΤΕΤΡΑΓΩΝΙΚΟ ΜΕΤΡΟ =", fines.valuePerSquareMetre);
+}
+
+void WriteBrackets(LineWriter& out, const std::vector<AreaBracket>& brackets, Single valuePerSquareMetre) {
+    TextView sign = u"(";
+    for (const auto& [area, rate] : brackets) out.write(std::exchange(sign, u"+"), area, u"X", rate);
+    out.write(u") X", valuePerSquareMetre, u"=");
+}
+
+TextView MinimumMark(bool atMinimum) {
+    return atMinimum ? u"min" : u"";
+}
+
+void WriteFines(LineWriter& out, const LawFines& fines) {
+    out.line(fines.specialContribution ? u"ΕΙΔΙΚΗ ΕΙΣΦΟΡΑ :" : u"ΠΡΟΣΤΙΜΟ ΑΝΕΓΕΡΣΗΣ :");
+    WriteBrackets(out, fines.payableBrackets, fines.valuePerSquareMetre);
+    out.line(PlainOrPicture(u"#########", fines.payableFine), MinimumMark(fines.payableAtMinimum));
+
+    out.lines({u"", u"ΕΤΗΣΙΟ ΠΡΟΣΤΙΜΟ ΔΙΑΤΗΡΗΣΗΣ :"});
+    if (fines.specialContribution) {
+        WriteBrackets(out, fines.annualBrackets, fines.valuePerSquareMetre);
+    } else {
+        out.write(PlainOrPicture(u"######### ", fines.adjustedValue), u"X 10% =");
+    }
+    out.line(fines.annualFine, MinimumMark(fines.annualAtMinimum));
+}
+
+}  // namespace
+
+void WriteLawSheet(LineWriter& out, const StudyBlock& study, const LawFines& fines) {
+    const Text dashes = Dashes(sheetWidth);
+    out.emptyLines(3);
+    out.line(u"ΣΤΟΙΧΕΙΑ  ΠΡΟΣΤΙΜΩΝ  ΣΥΜΦΩΝΑ  ΜΕ  ΤΟΝ  ΝΟΜΟ  1337/83");
+    out.lines({u"Π Ρ Ο Σ Ο Χ Η : ΤΑ ΠΟΣΑ ΠΟΥ ΑΝΑΦΕΡΟΝΤΑΙ ΕΙΝΑΙ ΣΕ ΔΡΑΧΜΕΣ", dashes, u""});
+    WriteParticulars(out, study);
+    out.lines({u"", dashes, u""});
+    WriteParameters(out, study);
+    out.line(dashes);
+    WriteValue(out, study, fines);
+    out.lines({dashes, u"", u""});
+    WriteFines(out, fines);
+    out.lines({u"", u"", dashes});
+}
+
+}  // namespace zu::fines
