@@ -29,7 +29,7 @@ Single CountedDayWages(const StudyBlock& study) {
 IkaAdvance ComputeIkaAdvance(const StudyBlock& study) {
     IkaAdvance advance;
     advance.countedDayWages = CountedDayWages(study);
-    advance.insuredWages = RoundToCents(advance.countedDayWages * study.meanDayWage);
+    advance.insuredWages = RoundToCents(LabourCost(study));
     advance.stamps = std::floor(advance.countedDayWages * study.advancePercent / 100 + 0.99_s);
     advance.ika = ContributionAt(study.ikaPercent, study, advance);
     advance.giftStamp = ContributionAt(study.giftStampPercent, study, advance);

@@ -19,6 +19,11 @@ Single FifthDeduction(const StudyBlock& study);
 /// The day-wages that IKA counts, after every addition and deduction.
 Single CountedDayWages(const StudyBlock& study);
 
+/// The wages of those days in euro, unrounded.
+inline double LabourCost(const StudyBlock& study) {
+    return CountedDayWages(study) * study.meanDayWage;
+}
+
 /// One of the two contributions on the wages, in euro.
 struct WageContribution {
     Single whole;
