@@ -1,20 +1,12 @@
 #include "permit/data/contribution_questions.h"
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/ui/questions.h"
 #include "permit/data/contribution_choices.h"
 #include "permit/data/dash_line.h"
 
 namespace zu::data {
 namespace {
-
-Single AskKhShare(Console& console) {
-    for (;;) {
-        const Single percent = NumericValue(console.ask(u" ΠΟΣΟΣΤΟ % ΤΟΥ ΚΗ ΥΠΕΡ ΔΗΜΟΥ ="));
-        if (percent == 0 || (percent > 1 && percent <= 100)) return percent;
-        console.tone();
-        if (percent <= 1) console.line(u"Δώστε το ποσοστό σε εκατοστιαίες μονάδες.");
-    }
-}
 
 Single AskOwnerExemption(Console& console) {
     console.lines({
@@ -57,17 +49,8 @@ void EditKhExemptBudget(Console& console, StudyBlock& study) {
 
 void EditKhShare(Console& console, StudyBlock& study) {
     console.clear();
-    console.lines({
-        u" ΥΠΟΜΝΗΜΑ",
-        u" --------",
-        u"   Σε ορισμένες πολεοδομίες προβλέπει ο νόμος οτι ένα ποσοστό",
-        u" της ειφοράς ΚΗ πληρώνεται υπέρ του Δήμου.",
-        u"   Εάν είσαστε στην περίπτωση αυτή, δώστε το ποσοστό αυτό σε",
-        u" μονάδες %  Εάν όχι, δώστε απλά <ENTER>.",
-    });
-    console.line(DashLine());
-    console.line();
-    SetKhShare(study, AskKhShare(console));
+    SetKhShare(study, AskKhShare(console, u" ΠΟΣΟΣΤΟ % ΤΟΥ ΚΗ ΥΠΕΡ ΔΗΜΟΥ =",
+                                 u"Δώστε το ποσοστό σε εκατοστιαίες μονάδες."));
 }
 
 void EditOwnerExemption(Console& console, StudyBlock& study) {

@@ -31,4 +31,23 @@ Single AskDayWages(Console& console) {
     }
 }
 
+Single AskKhShare(Console& console, TextView question, TextView hint) {
+    console.lines({
+        u" ΥΠΟΜΝΗΜΑ",
+        u" --------",
+        u"   Σε ορισμένες πολεοδομίες προβλέπει ο νόμος οτι ένα ποσοστό",
+        u" της ειφοράς ΚΗ πληρώνεται υπέρ του Δήμου.",
+        u"   Εάν είσαστε στην περίπτωση αυτή, δώστε το ποσοστό αυτό σε",
+        u" μονάδες %  Εάν όχι, δώστε απλά <ENTER>.",
+    });
+    console.line(Dashes(76));
+    console.line();
+    for (;;) {
+        const Single percent = NumericValue(console.ask(question));
+        if (percent == 0 || (percent > 1 && percent <= 100)) return percent;
+        console.tone();
+        if (percent <= 1) console.line(hint);
+    }
+}
+
 }  // namespace zu

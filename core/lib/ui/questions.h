@@ -21,4 +21,8 @@ inline constexpr TextView dayWagesQuestion = u" ΔΩΣΤΕ ΤΟΝ ΑΝΤΙΣΤΟ
 /// Asks for the day-wages that go with an analytic budget. An empty answer is 0, and 0 must be confirmed.
 [[nodiscard]] Single AskDayWages(Console& console);
 
+/// Explains the municipality's share of KH and asks for it: 0, or a percent above 1. `hint` answers a
+/// share that was typed as a fraction.
+[[nodiscard]] Single AskKhShare(Console& console, TextView question, TextView hint);
+
 }  // namespace zu
