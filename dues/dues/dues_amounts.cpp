@@ -1,0 +1,143 @@
+#include "dues/dues/dues_amounts.h"
+
+#include <array>
+#include <utility>
+
+#include "core/lib/study/currency.h"
+#include "core/lib/study/fees.h"
+#include "core/lib/study/insurance.h"
+
+namespace zu::dues {
+namespace {
+
+// In percent of the fees.
+constexpr Single incomeTaxPercent = 10;
+constexpr Single topographyIncomeTaxPercent = 4;
+constexpr Single tsmedePercent = 3;
+constexpr Single teePercent = 2.048;
+constexpr Single vatPercent = 18;
+
+/// The public fee, the stamp duty and ΟΓΑ together, in percent of the ΤΣΜΕΔΕ that is set apart.
+constexpr Single apartLeviesPercent = 2.9;
+
+/// A budget above `floor` owes `owedAtFloor` and `percent` of the excess. In euro.
+struct KhBracket {
+    Single floor;
+    Single owedAtFloor;
+    Single percent;
+};
+
+constexpr std::array<KhBracket, 4> khBrackets = {
+    {{587, 6.31, 2}, {293, 1.9, 1.5}, {147, 0.44, 1}, {58.5, 0, 0.5}}};
+constexpr Single flatKhPercent = 2;
+
+constexpr Single municipalityPercent = 0.5;
+/// In euro.
+constexpr Single municipalityThreshold = 293;
+
+Single TaxableBudget(const StudyBlock& study) {
+    Single budget = study.budget;
+    if (study[StudyKind::Landscaping].hasFee()) budget += study[StudyKind::Landscaping].kindBudget;
+    if (study.specialCase == SpecialCase::ChangeOfUse) budget += study.modificationBudget;
+    return budget;
+}
+
+Single UnroundedKh(const StudyBlock& study, Single taxableBudget) {
+    if (!study.khDue) return 0;
+    const Single base = taxableBudget - study.khExemptBudget - study.ownerExemption;
+    if (PaysFlatKh(study)) return base * flatKhPercent / 100;
+    const Single rate = CurrencyRate(study);
+    for (const auto& [floor, owedAtFloor, percent] : khBrackets) {
+        if (base > floor * rate) return owedAtFloor * rate + (base - floor * rate) * percent / 100;
+    }
+    return 0;
+}
+
+Single UnroundedMunicipality(const StudyBlock& study, Single taxableBudget) {
+    if (!study.municipalityDue) return 0;
+    const double base = taxableBudget - study.ownerExemption;
+    if (PaysFlatMunicipality(study)) return base * municipalityPercent / 100;
+    const double threshold = municipalityThreshold * CurrencyRate(study);
+    if (base < threshold) return 0;
+    return (taxableBudget - threshold - study.ownerExemption) * municipalityPercent / 100;
+}
+
+BudgetContributions OwedOnBudget(const StudyBlock& study, Single taxableBudget) {
+    if (!OwesOnBudget(study)) return {};
+    const BudgetContributions owed = {
+        .khContribution = RoundToCents(UnroundedKh(study, taxableBudget)),
+        .municipalityContribution = RoundToCents(UnroundedMunicipality(study, taxableBudget)),
+        .workTee = taxableBudget > study.ownerExemption ? WorkTee(study, taxableBudget) : Single(),
+        .workTsmede = WorkTsmede(study, taxableBudget),
+    };
+    return AfterShareAndExemption(study, owed);
+}
+
+void AddItemsOnFees(const StudyBlock& study, DuesAmounts& amounts) {
+    const Single studyFees = study.programmingStudyFee + SumOfStudyFees(study) + study.outOfSeatFee;
+    const Single topographyFee = study[StudyKind::Topographical].studyFee;
+    amounts.studyFeesTotal = studyFees;
+    amounts.studyIncomeTax = PercentOf(studyFees - topographyFee, incomeTaxPercent) +
+                             PercentOf(topographyFee, topographyIncomeTaxPercent);
+    amounts.studyTsmede = PercentOf(studyFees, tsmedePercent);
+    amounts.studyTee = PercentOf(studyFees, teePercent);
+    amounts.studyVat = PercentOf(studyFees, vatPercent);
+
+    const Single supervisionFees = study.programmingSupervisionFee + SumOfSupervisionFees(study);
+    amounts.supervisionFeesTotal = supervisionFees;
+    amounts.supervisionIncomeTax = PercentOf(supervisionFees, incomeTaxPercent);
+    amounts.supervisionTsmede = PercentOf(supervisionFees, tsmedePercent);
+    amounts.supervisionTee = PercentOf(supervisionFees, teePercent);
+    amounts.supervisionVat = PercentOf(supervisionFees, vatPercent);
+
+    if (study.tsmedeOnSupervision) return;
+    amounts.apartSupervisionTsmede = std::exchange(amounts.supervisionTsmede, 0);
+    amounts.apartLevies = PercentOf(amounts.apartSupervisionTsmede, apartLeviesPercent);
+}
+
+void AddDuties(const StudyBlock& study, DuesAmounts& amounts) {
+    amounts.publicFee = PublicFee(study, amounts);
+    amounts.stampDuty =
+        StampDuty(amounts.workTee + amounts.workTsmede + amounts.studyTsmede + amounts.supervisionTsmede);
+    amounts.budgetStampDuty = BudgetStampDuty(study, amounts.taxableBudget);
+    amounts.ogaLevy = OgaLevy(amounts.stampDuty, amounts.budgetStampDuty);
+}
+
+void AddAdvanceAndTotals(const StudyBlock& study, DuesAmounts& amounts) {
+    // The advance is worked out in euro, and enters its total before it is cut to a single.
+    const bool advanceDue = OwesOnBudget(study) && HasInsuredWages(study);
+    const double advance = advanceDue ? ComputeIkaAdvance(study).amount * CurrencyRate(study) : 0;
+    amounts.ikaAdvance = advance;
+    amounts.otherFundsTotal = advance + amounts.studyIncomeTax + amounts.studyVat + amounts.studyTee +
+                              amounts.supervisionIncomeTax + amounts.supervisionVat + amounts.supervisionTee;
+
+    amounts.tsmedeTotal = amounts.workTsmede + amounts.studyTsmede + amounts.supervisionTsmede;
+    amounts.formFundsTotal = amounts.khContribution + amounts.workTee + amounts.workTsmede +
+                             amounts.studyTsmede + amounts.supervisionTsmede +
+                             amounts.municipalityContribution + amounts.publicFee + amounts.stampDuty +
+                             amounts.budgetStampDuty + amounts.ogaLevy;
+
+    const double funds = amounts.formFundsTotal + amounts.otherFundsTotal + amounts.apartSupervisionTsmede +
+                         amounts.apartLevies;
+    const double fees = amounts.studyFeesTotal + amounts.supervisionFeesTotal;
+    amounts.fundsTotal = funds;
+    amounts.feesTotal = fees;
+    amounts.totalCost = fees + funds;
+}
+
+}  // namespace
+
+bool HasInsuredWages(const StudyBlock& study) {
+    return PaysIka(study) && study.additionalDayWages - study.dayWagesDeducted + study.workDayWages != 0;
+}
+
+DuesAmounts DuesCompute(const StudyBlock& study) {
+    const Single taxableBudget = TaxableBudget(study);
+    DuesAmounts amounts{OwedOnBudget(study, taxableBudget), taxableBudget};
+    AddItemsOnFees(study, amounts);
+    AddDuties(study, amounts);
+    AddAdvanceAndTotals(study, amounts);
+    return amounts;
+}
+
+}  // namespace zu::dues

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/lib/study/contributions.h"
+#include "core/lib/study/study_block.h"
+
+namespace zu::dues {
+
+/// The figures of the taxes sheet, all in the currency of the study.
+struct DuesAmounts : BudgetContributions {
+    Single taxableBudget;
+    Single studyFeesTotal;
+    Single supervisionFeesTotal;
+
+    // Paid with the funds' multicoloured form, as the contributions on the budget are
+    Single studyTsmede;
+    Single supervisionTsmede;
+    Single publicFee;
+    Single stampDuty;
+    Single budgetStampDuty;
+    Single ogaLevy;
+
+    // Paid to the other funds
+    Single ikaAdvance;
+    Single studyIncomeTax;
+    Single studyVat;
+    Single studyTee;
+    Single supervisionIncomeTax;
+    Single supervisionVat;
+    Single supervisionTee;
+
+    /// The supervision's ΤΣΜΕΔΕ when it is left off the form, and its public fee, stamp duty and ΟΓΑ.
+    Single apartSupervisionTsmede;
+    Single apartLevies;
+
+    Single tsmedeTotal;
+    Single formFundsTotal;
+    Single otherFundsTotal;
+    Single fundsTotal;
+    Single feesTotal;
+    Single totalCost;
+};
+
+/// Whether the work has both IKA percents to pay and day-wages to pay them on.
+bool HasInsuredWages(const StudyBlock& study);
+
+/// What the owner and the engineers owe on the fees and on the budget.
+DuesAmounts DuesCompute(const StudyBlock& study);
+
+}  // namespace zu::dues

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/lib/study/study_block.h"
+
+// The few figures of the fee sheet that the study does not hold.
+
+namespace zu::dues {
+
+/// The last line of the budget by area, which counts the kinds of space that have a budget.
+struct AreaTotals {
+    Single area;
+    Single budget;
+};
+
+AreaTotals ComputeAreaTotals(const StudyBlock& study);
+
+/// The last line of the fee table, with the programming and out-of-seat fees.
+struct FeeTotals {
+    Single study;
+    Single supervision;
+    Single total;
+};
+
+FeeTotals ComputeFeeTotals(const StudyBlock& study);
+
+/// The static budget of a special foundation. Each part is rounded, so together they may exceed it by 1.
+struct StaticBudgetParts {
+    Single superstructure;
+    Single foundation;
+};
+
+StaticBudgetParts SplitStaticBudget(Single budget);
+
+struct StaticFeeParts {
+    Single withoutCheck;
+    Single seismicCheck;
+};
+
+/// How much of a static study fee the antiseismic check accounts for.
+StaticFeeParts SplitStaticFee(Single fee);
+
+}  // namespace zu::dues

@@ -1,0 +1,82 @@
+#include "dues/dues/fee_sheet_menu.h"
+
+#include "core/lib/base/typed_number.h"
+#include "core/lib/ui/greek_line_input.h"
+#include "dues/dues/wording.h"
+
+namespace zu::dues {
+namespace {
+
+enum class Item { Title = 1, Address, Owner, ProtocolNumber, Print };
+
+constexpr TextLimit longText = {.length = 48, .warningRow = 22, .leadingBlank = false};
+constexpr TextLimit shortText = {.length = 24, .warningRow = 23, .leadingBlank = false};
+/// All that the line editor takes.
+constexpr TextLimit anyText = {.length = Frame::columns};
+
+void DrawMenu(Screen& screen, const StudyBlock& study) {
+    const bool underDesk = study.runMode == RunMode::Desk;
+    screen.clear();
+    screen.lines({u"", u" Α Μ Ο Ι Β Ε Σ", u" -------------"});
+    if (!underDesk) {
+        screen.line(nextZone, u"ΠΑΡΑΚΑΛΩ ΕΤΟΙΜΑΣΤΕ ΤΟ PRINTER");
+        screen.line(nextZone, u"-----------------------------");
+    }
+    screen.line();
+    screen.line(u" 1 ΤΙΤΛΟΣ ΕΡΓΟΥ.........", study.projectTitle);
+    screen.line(u" 2 ΔΙΕΥΘΥΝΣΗ ΕΡΓΟΥ......", study.projectAddress);
+    screen.line(u"   ΔΗΜΟΣ ή ΚΟΙΝΟΤΗΤΑ....", study.projectMunicipality);
+    screen.line(u" 3 ΙΔΙΟΚΤΗΤΗΣ...........", study.ownerName);
+    screen.line(u" 4 Αριθμός πρωτοκόλου...", study.protocolNumber);
+    screen.line();
+    screen.line(u" 5 = Συνοπτική εκτύπωση       5.1 = Αναλυτική εκτύπωση");
+    if (underDesk) DrawDeferredPrintingNotice(screen, u"                    ΥΠΟΜΝΗΜΑ");
+    screen.lines({u"", u" <ENTER> = Επιστροφή στο κεντρικό MENU", u""});
+}
+
+void EditAddress(Console& console, StudyBlock& study) {
+    console.line(u" ΔΙΕΥΘΥΝΣΗ  ΕΡΓΟΥ: ", study.projectAddress);
+    console.line(Blanks(19), study.projectMunicipality);
+    console.line(DashLine());
+    if (EditText(console, study, u" (0) ΔΩΣΤΕ  ΝΕA   ΔΙΕΥΘΥΝΣΗ :", study.projectAddress, longText)) {
+        EditText(console, study, u" (0) ΝΕΟΣ ΔΗΜΟΣ ή ΚΟΙΝΟΤΗΤΑ :", study.projectMunicipality, shortText);
+    }
+}
+
+void EditItem(Console& console, StudyBlock& study, Item item) {
+    const auto edit = [&](TextView label, TextView prompt, Text& field, TextLimit limit) {
+        console.line(label, field);
+        console.line(DashLine());
+        EditText(console, study, prompt, field, limit);
+    };
+    switch (item) {
+    case Item::Title: return edit(u" ΤΙΤΛΟΣ ΕΡΓΟY: ", u" (0) ΔΩΣΤΕ ΝΕΟ ΤΙΤΛΟ:", study.projectTitle, longText);
+    case Item::Address: return EditAddress(console, study);
+    case Item::Owner: return edit(u" ΙΔΙΟΚΤΗΤΗΣ: ", u" (0) ΔΩΣΤΕ ΝΕΟ  ΙΔΙΟΚΤΗΤΗ:", study.ownerName, longText);
+    case Item::ProtocolNumber:
+        return edit(u" Αριθμός πρωτοκόλου: ", u" (0) ΔΩΣΤΕ ΝΕΟN ΑΡΙΘΜΟ:", study.protocolNumber, anyText);
+    case Item::Print: return;
+    }
+}
+
+}  // namespace
+
+std::optional<FeeSheetForm> FeeSheetMenu(Console& console, StudyBlock& study) {
+    for (;;) {
+        DrawMenu(console, study);
+        const Text answer = console.ask(u" ΕΚΛΟΓΗ : ");
+        if (answer.empty()) return std::nullopt;
+        const bool detailed = answer == u"5.1";
+        const auto choice = ChoiceOf(answer, NumberOf(Item::Title), NumberOf(Item::Print));
+        if (!detailed && !choice) {
+            console.tone();
+            continue;
+        }
+        console.line(DashLine());
+        if (detailed) return FeeSheetForm::Detailed;
+        if (choice == NumberOf(Item::Print)) return FeeSheetForm::Summary;
+        EditItem(console, study, static_cast<Item>(*choice));
+    }
+}
+
+}  // namespace zu::dues

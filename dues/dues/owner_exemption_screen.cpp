@@ -1,0 +1,47 @@
+#include "dues/dues/owner_exemption_screen.h"
+
+#include "core/lib/base/typed_number.h"
+#include "dues/dues/wording.h"
+
+namespace zu::dues {
+namespace {
+
+Single AskExemption(Console& console, const StudyBlock& study) {
+    constexpr Single smallest = 10;
+    const double largest = study.budget + study[StudyKind::Landscaping].kindBudget;
+    for (;;) {
+        console.lines({
+            u"",
+            u" ΑΠΑΛΛΑΓΗ ΚΡΑΤΗΣΕΩΝ ΙΔΙΟΚΤΗΤΟΥ",
+            u" -----------------------------",
+            u" ΠΡΟΣΟΧΗ",
+            u" Εάν η απαλλαγή κρατήσεων αφορά ολόκληρο τον προυπολογισμό του έργου,",
+        });
+        console.line(u" δώστε 1<ENTER>.   Αλλως δώστε το τμήμα του προυπολογισμού (σε ", CurrencyLabel(study),
+                     u")");
+        const Single amount =
+            NumericValue(console.ask(u" για το οποίο ο ιδιοκτήτης απαλλάσσεται από τις κρατήσεις : "));
+        if (amount == 0 || amount == wholeBudgetExempt || (amount >= smallest && amount <= largest))
+            return amount;
+        console.tone();
+    }
+}
+
+}  // namespace
+
+void OwnerExemptionScreen(Console& console, StudyBlock& study) {
+    if (study.ownerExemption != 0) {
+        study.ownerExemption = 0;
+        study.municipalityDue = study.khDue = true;
+        return;
+    }
+    console.clear();
+    study.ownerExemption = AskExemption(console, study);
+    if (study.ownerExemption != 0) study.khExemptBudget = 0;
+    if (study.ownerExemption == wholeBudgetExempt) {
+        study.municipalityDue = study.khDue = false;
+        study.khMunicipalityPercent = 0;
+    }
+}
+
+}  // namespace zu::dues

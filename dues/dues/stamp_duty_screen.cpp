@@ -1,0 +1,33 @@
+#include "dues/dues/stamp_duty_screen.h"
+
+#include "core/lib/base/typed_number.h"
+
+namespace zu::dues {
+
+void MinimumStampDutyScreen(Office& office) {
+    Console& console = office.console;
+    Single& minimum = office.study.minimumStampDuty;
+    console.clear();
+    console.lines({
+        u" Υ Π Ο Μ Ν Η Μ Α",
+        u" Στις οικοδομές επιβάλλεται τέλος χαρτοσήμου 0.2% επί του",
+        u" προϋπολογισμού. Σύμφωνα με τη 1803/21-11-01 υπουργική",
+        u" απόφαση, η ελάχιστη τιμή χαρτοσήμου είναι 2.50 ΕΥΡΩ.",
+        u" Επειδή η ελάχιστη αυτή τιμή μπορεί να αλλάξει στο μέλλον",
+        u" μέσω μιάς νέας υπουργικής απόφασης, το πρόγραμμα σας δίνει",
+        u" την δυνατότητα να αλλάξετε μόνοι σας την ελάχιστη αυτή τιμή.",
+        u"",
+    });
+    console.line(u" ΕΛΑΧΙΣΤΟ ΧΑΡΤΟΣΗΜΟ ΕΠΙ ΤΟΥ ΠΡΟΫΠΟΛΟΓΙΣΜΟΥ =", minimum, u"ΕΥΡΩ");
+    console.line();
+
+    const Text answer = console.ask(u" Δώστε νέα τιμή :");
+    if (answer.empty()) return;
+    minimum = NumericValue(answer);
+    console.toneTwice();
+    if (console.confirm(u" Θέλετε να φυλάξετε την νέα αυτή τιμή μόνιμα ; 1/0:")) {
+        SaveIkaValue(office.settings, Setting::MinimumStampDuty, minimum);
+    }
+}
+
+}  // namespace zu::dues

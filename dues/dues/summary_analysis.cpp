@@ -1,0 +1,57 @@
+#include "dues/dues/summary_analysis.h"
+
+#include "dues/dues/wording.h"
+
+namespace zu::dues {
+namespace {
+
+Text RootColumn(Single root) {
+    return Picture(u"#######.####", root);
+}
+
+Text PercentColumn(Single percent) {
+    return Picture(u"#########.##", percent);
+}
+
+TextView SupervisionSurcharge(OutOfSeatClass distance) {
+    switch (distance) {
+    case OutOfSeatClass::To150Km: return u"25%";
+    case OutOfSeatClass::Beyond150Km: return u"50%";
+    default: return u"--";
+    }
+}
+
+void EndWithSurcharges(LineWriter& out, const StudyKindRow& row) {
+    const TextView studySurcharge = row.studyOutOfSeatClass != OutOfSeatClass::Within40Km ? u"5%" : u"--";
+    out.line(Blanks(6), studySurcharge, Blanks(8), SupervisionSurcharge(row.supervisionOutOfSeatClass));
+}
+
+}  // namespace
+
+void WriteSummaryAnalysis(LineWriter& out, const StudyBlock& study) {
+    out.lines({
+        u"ΑΝΑΛΥΣΗ ΚΑΘΟΡΙΣΜΟΥ ΑΜΟΙΒΩΝ",
+        u"==========================                                ΠΡΟΣΑΥΞ. ΕΚΤΟΣ ΕΔΡΑΣ",
+        u"   ΕΙΔΟΣ ΜΕΛΕΤΗΣ      ΔΙΑΙΡΕΤΗΣ ΤΟΥ μ   Β1 ΜΕΛ.    Β1 ΕΠΙΒ.  ΜΕΛΕΤΗ   ΕΠΙΒΛΕΨΗ",
+        DashLine(),
+    });
+    for (const StudyKind kind : allStudyKinds) {
+        const StudyKindRow& row = study[kind];
+        if (!row.hasFee()) continue;
+        out.write(studyKindNames[kind], RootColumn(row.feeCubeRoot),
+                  row.studyFee != 0 ? PercentColumn(row.studyPercent) : Blanks(12),
+                  row.supervisionFee != 0 ? PercentColumn(row.supervisionPercent) : Blanks(12));
+        EndWithSurcharges(out, row);
+        if (row.feeCategory != splitStaticCategory) continue;
+        out.write(u"     ΕΙΔΙΚΗ ΘΕΜΕΛΙΩΣΗ", RootColumn(study.staticSplitRoot),
+                  PercentColumn(study.staticSplitStudyPercent),
+                  PercentColumn(study.staticSplitSupervisionPercent));
+        EndWithSurcharges(out, row);
+    }
+    out.line();
+    out.line(u"ΣΥΝΤΕΛΕΣΤΗΣ  ΧΡΟΝΙΚΟΥ  ΠΡΟΓΡΑΜΜΑΤΙΣΜΟΥ   B2=", study.programmingPerMille);
+    out.line(u"ΣΥΝΤΕΛΕΣΤΗΣ ΠΡΟΜΕΤΡΗΣΗΣ - ΠΡΟΥΠΟΛΟΓΙΣΜΟΥ B3=", study.documentsPerMille);
+    out.emptyLines(2);
+}
+
+}  // namespace zu::dues

@@ -1,0 +1,115 @@
+#include "dues/dues/dues_amounts.h"
+
+#include <array>
+
+#include "worked_study.h"
+
+namespace zu::dues {
+namespace {
+
+using Change = void (*)(StudyBlock&);
+
+DuesAmounts AmountsAfter(Change change) {
+    StudyBlock study = WorkedStudy();
+    change(study);
+    return DuesCompute(study);
+}
+
+TEST(DuesCompute, ChargesTheBudget) {
+    const struct {
+        const char* name;
+        Change change;
+        /// KH, municipality, TEE, ΤΣΜΕΔΕ, public fee, stamp duty, budget stamp duty, ΟΓΑ.
+        std::array<Single, 8> expected;
+    } cases[] = {
+        // clang-format off
+        {"first building", [](StudyBlock&) {},
+         {1994.57, 498.54, 25, 150, 2.5, 8, 200, 41.6}},
+        {"no budget", [](StudyBlock& s) { s.budget = 0; },
+         {0, 0, 0, 0, 0, 4.5, 2.5, 1.4}},
+        {"second bracket and the minimums", [](StudyBlock& s) { s.budget = 100; },
+         {0.21, 0, 0.07, 0.15, 0, 4.5, 2.5, 1.4}},
+        {"top of the third bracket", [](StudyBlock& s) { s.budget = 293; },
+         {1.9, 0, 0.07, 0.44, 0, 4.51, 2.5, 1.4}},
+        {"top of the fourth bracket", [](StudyBlock& s) { s.budget = 587; },
+         {6.31, 1.47, 0.15, 0.88, 0.01, 4.52, 2.5, 1.4}},
+        {"addition", [](StudyBlock& s) { s.buildingKind = BuildingKind::Addition; },
+         {2000, 500, 25, 150, 2.5, 8, 200, 41.6}},
+        {"second building", [](StudyBlock& s) { s.otherBuildingOnPlot = true; },
+         {2000, 500, 25, 150, 2.5, 8, 200, 41.6}},
+        {"change of use: flat KH only",
+         [](StudyBlock& s) { s.specialCase = SpecialCase::ChangeOfUse; s.modificationBudget = 20000; },
+         {2400, 598.53, 30, 180, 2.5, 8.7, 240, 49.74}},
+        {"modification with more area",
+         [](StudyBlock& s) { s.specialCase = SpecialCase::ModificationMoreArea; s.modificationBudget = 20000; },
+         {2000, 500, 25, 150, 2.5, 8, 200, 41.6}},
+        {"modification of the same area",
+         [](StudyBlock& s) { s.specialCase = SpecialCase::ModificationSameArea; s.modificationBudget = 20000; },
+         {0, 0, 0, 0, 0, 4.5, 200, 40.9}},
+        {"neither contribution due", [](StudyBlock& s) { s.khDue = s.municipalityDue = false; },
+         {0, 0, 25, 150, 0.13, 8, 200, 41.6}},
+        {"whole exemption", [](StudyBlock& s) { s.ownerExemption = wholeBudgetExempt; },
+         {0, 0, 0, 0, 0, 4.5, 0, 0.9}},
+        {"partial exemptions", [](StudyBlock& s) { s.ownerExemption = 5000; s.khExemptBudget = 10000; },
+         {1694.57, 473.54, 23.75, 142.5, 2.49, 7.83, 190, 39.57}},
+        {"a quarter of KH", [](StudyBlock& s) { s.budget = 700; s.khMunicipalityPercent = 25; },
+         {6.43, 4.18, 0.18, 1.05, 0.02, 4.52, 2.5, 1.4}},
+        {"40 % of KH", [](StudyBlock& s) { s.budget = 1000; s.khMunicipalityPercent = 40; },
+         {8.74, 9.37, 0.25, 1.5, 0, 4.54, 2.5, 1.41}},
+        {"drachmae", [](StudyBlock& s) { s.budget = 90000; s.startingPrice = 15000; },
+         {549.03, 0, 22.5, 135, 0.11, 7.65, 851.875, 171.91}},
+        // clang-format on
+    };
+    for (const auto& [name, change, expected] : cases) {
+        const DuesAmounts a = AmountsAfter(change);
+        EXPECT_EQ((std::array{a.khContribution, a.municipalityContribution, a.workTee, a.workTsmede,
+                              a.publicFee, a.stampDuty, a.budgetStampDuty, a.ogaLevy}),
+                  expected)
+            << name;
+    }
+}
+
+TEST(DuesCompute, FindsTheIkaAdvance) {
+    const struct {
+        const char* name;
+        Change change;
+        Single expected;
+    } cases[] = {
+        // clang-format off
+        {"a fifth of the contributions", [](StudyBlock&) {}, 216},
+        {"24.2 stamps", [](StudyBlock& s) { s.wholeStampAdvance = true; s.workDayWages = 121; }, 225},
+        {"24.005 stamps",
+         [](StudyBlock& s) { s.wholeStampAdvance = true; s.workDayWages = 100; s.advancePercent = 24.005; }, 216},
+        {"120 + 50 - 6 - 24 day-wages",
+         [](StudyBlock& s) { s.additionalDayWages = 50; s.dayWagesDeducted = 6; s.subtractFifth = true; }, 252},
+        {"small contributions whole", [](StudyBlock& s) { s.workDayWages = 8; }, 72},
+        {"the minimum", [](StudyBlock& s) { s.workDayWages = 9; }, 40},
+        {"no day-wages left", [](StudyBlock& s) { s.dayWagesDeducted = 120; }, 0},
+        {"no percents", [](StudyBlock& s) { s.ikaPercent = s.giftStampPercent = 0; }, 0},
+        {"survey", [](StudyBlock& s) { s.specialCase = SpecialCase::Survey; }, 0},
+        {"change of supervisor", [](StudyBlock& s) { s.specialCase = SpecialCase::ChangeOfSupervisor; }, 0},
+        {"drachmae", [](StudyBlock& s) { s.startingPrice = 15000; }, 73602},
+        // clang-format on
+    };
+    for (const auto& [name, change, expected] : cases) {
+        const DuesAmounts amounts = AmountsAfter(change);
+        EXPECT_EQ(amounts.ikaAdvance, expected) << name;
+        EXPECT_NEAR(amounts.otherFundsTotal, 2253.6 + expected, 0.004) << name;
+    }
+}
+
+TEST(DuesCompute, CountsEveryFeeAndWithholdsLessOnTopography) {
+    const DuesAmounts amounts = AmountsAfter([](StudyBlock& study) {
+        study.programmingStudyFee = 333;
+        study.programmingSupervisionFee = 111;
+        study.outOfSeatFee = 460;
+        study[StudyKind::Topographical].studyFee = 777;
+    });
+    EXPECT_EQ(amounts.studyFeesTotal, 6070);
+    EXPECT_EQ(amounts.supervisionFeesTotal, 3111);
+    EXPECT_EQ(amounts.studyIncomeTax, 560.38_s);
+    EXPECT_NEAR(amounts.totalCost, 15305.93, 0.004);
+}
+
+}  // namespace
+}  // namespace zu::dues

@@ -1,0 +1,115 @@
+#include "dues/dues/dues.h"
+#include "worked_study.h"
+
+namespace zu::dues {
+namespace {
+
+using testing::HasSubstr;
+
+class TaxesSheet : public OfficeTest {
+protected:
+    TaxesSheet() { study = WorkedStudy(); }
+
+    std::optional<Program> ask(TextView menuAnswer, const Answers& answers) {
+        study.workText = menuAnswer;
+        return play(DuesMain, answers);
+    }
+
+    void addEveryOptionalLine() {
+        study.specialCase = SpecialCase::ChangeOfUse;
+        study.modificationBudget = 8000;
+        study[StudyKind::Landscaping].kindBudget = 12000;
+        study[StudyKind::Landscaping].supervisionFee = 250;
+        study.ownerExemption = 20000;
+        study.khExemptBudget = 5000;
+        study.tsmedeOnSupervision = false;
+    }
+
+    /// 100 m² of category Α, finished and declared late.
+    void makeUnauthorised(Single budget) {
+        study.specialCase = SpecialCase::Law1337;
+        study[SpaceKind::DwellingsTo150] = {1, 100, budget};
+        study.legalUseCategory = LegalUseCategory::A;
+        study.legalCompletion = 100;
+        study.legalDeclarationTime = LegalDeclarationTime::AfterDecember1989;
+    }
+};
+
+TEST_F(TaxesSheet, ShowsTheWorkedStudy) {
+    EXPECT_EQ(ask(u"17", {"05", "anything"}), Program::Menu);
+    ExpectPrintout(screen(), "dues/dues/taxes_screen.txt");
+    EXPECT_THAT(scratch.names(), testing::IsEmpty());
+}
+
+TEST_F(TaxesSheet, PrintsTheWorkedStudy) {
+    EXPECT_EQ(ask(u"18", {"5"}), Program::Menu);
+    ExpectPrintout(printed(), "dues/dues/taxes_sheet.txt");
+    EXPECT_FALSE(office.printChannel.isOpen());
+}
+
+TEST_F(TaxesSheet, PrintsEveryOptionalLineToItsPrintFile) {
+    addEveryOptionalLine();
+    study.runMode = RunMode::Desk;
+    study.pausePerPage = true;
+    EXPECT_EQ(ask(u"18", {"5", ""}), Program::Menu);
+    ExpectPrintout(printed("KM2"), "dues/dues/taxes_sheet_in_full.txt");
+    EXPECT_EQ(tones(), 1);
+}
+
+TEST_F(TaxesSheet, NamesAModificationAndAWholeExemption) {
+    study.specialCase = SpecialCase::ModificationSameArea;
+    study.modificationBudget = 8000;
+    ask(u"17", {"8", "1", "5"});
+    EXPECT_EQ(row(3), "    ΠΡΟΥΠΟΛΟΓΙΣΜΟΣ ΤΡΟΠΟΠΟΙΗΣΗΣ ΜΕΛΕΤΗΣ=     8000");
+    EXPECT_EQ(row(4), "Ο ΙΔΙΟΚΤΗΤΗΣ ΑΠΑΛΛΑΣΣΕΤΑΙ ΑΠΟ ΟΛΕΣ ΤΙΣ ΚΡΑΤΗΣΕΙΣ ΠΟΥ ΤΟΝ ΑΦΟΡΟΥΝ");
+}
+
+TEST_F(TaxesSheet, ShowsTheFinesBesideTheSummary) {
+    makeUnauthorised(50000);
+    ask(u"17", {"5"});
+    EXPECT_EQ(row(18), " ΠΡΟΣΤΙΜΑ ΤΟΥ Ν1337/83                    ΑΜΟΙΒΗ ΕΠΙΒΛΕΨΗΣ=    3000");
+    EXPECT_EQ(row(20), " Πρόστιμο ανέγερσης = 4259375 δρχ         -------------------------");
+    EXPECT_EQ(row(21), " Ετήσιο πρόστιμο διατήρησης = 1703750 δρχ ΣΥΝΟΛΙΚΟ ΚΟΣΤΟΣ =   13115");
+    EXPECT_EQ(row(22), " <ENTER>=Επιστροφή στο κεντρικό MENU");
+
+    study[SpaceKind::DwellingsTo150].useArea = 0;
+    ask(u"17", {"5"});
+    EXPECT_FALSE(shown("ΠΡΟΣΤΙΜΑ"));
+}
+
+TEST_F(TaxesSheet, MovesTheFinesBelowWhereTheyWouldCoverFigures) {
+    makeUnauthorised(50000);
+    study.legalDeclarationTime = LegalDeclarationTime::UnderTheLaw;
+    study.legalVolumetricBudget = 1000000;
+    ask(u"17", {"2", "5"});
+    EXPECT_THAT(screen(), HasSubstr("ΤΣΜΕΔΕ Επίβλεψης= 90                      ΑΜΟΙΒΗ ΕΠΙΒΛΕΨΗΣ=    3000\n"
+                                    "Παράβ.+χαρτ.+ΟΓΑ= 2.61                     ΣΥΝΟΛΟ  ΤΑΜΕΙΩΝ=    5615\n"));
+    EXPECT_EQ(row(23), " Ειδική εισφορά = 125000 δρχ");
+
+    makeUnauthorised(40'000'000);
+    ask(u"17", {"2", "5"});
+    EXPECT_EQ(row(20), std::string(42, ' ') + "ΣΥΝΟΛΙΚΟ ΚΟΣΤΟΣ =   13115");
+    EXPECT_THAT(row(24), HasSubstr(" Ετήσιο πρόστιμο διατήρησης =1363"));
+}
+
+TEST_F(TaxesSheet, LeavesTheChannelOpenForWhatFollows) {
+    study.areaBudget = study.budget;
+    const std::pair<SpecialCase, Program> cases[] = {{SpecialCase::None, Program::Table},
+                                                     {SpecialCase::Law1337, Program::Fines},
+                                                     {SpecialCase::Decree267, Program::Fines}};
+    for (const auto& [specialCase, next] : cases) {
+        study.specialCase = specialCase;
+        EXPECT_EQ(ask(u"18", {"5"}), next);
+        EXPECT_TRUE(office.printChannel.isOpen());
+    }
+}
+
+TEST_F(TaxesSheet, PrintsNothingUnlessAsked) {
+    EXPECT_EQ(ask(u"18", {""}), Program::Menu);
+    EXPECT_EQ(ask(u"16", {""}), Program::Menu);
+    EXPECT_EQ(ask(u"21", {}), Program::Menu);
+    EXPECT_THAT(scratch.names(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace zu::dues
