@@ -1,13 +1,14 @@
 #include "dues/dues/kh_share_screen.h"
 
 #include "core/lib/ui/questions.h"
+#include "dues/dues/wording.h"
 
 namespace zu::dues {
 
 void KhShareScreen(Console& console, StudyBlock& study) {
     console.clear();
     console.line();
-    study.khMunicipalityPercent = AskKhShare(console, u" ΠΟΣΟΣΤΟ % ΤΟΥ ΚΗ ΥΠΕΡ ΔΗΜΟΥ = ",
+    study.khMunicipalityPercent = AskKhShare(console, DashLine(), u" ΠΟΣΟΣΤΟ % ΤΟΥ ΚΗ ΥΠΕΡ ΔΗΜΟΥ = ",
                                              u" Δώστε το ποσοστό σε εκατοστιαίες μονάδες.");
     if (study.khMunicipalityPercent == 0) return;
     study.municipalityDue = study.khDue = true;

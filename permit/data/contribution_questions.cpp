@@ -49,7 +49,7 @@ void EditKhExemptBudget(Console& console, StudyBlock& study) {
 
 void EditKhShare(Console& console, StudyBlock& study) {
     console.clear();
-    SetKhShare(study, AskKhShare(console, u" ΠΟΣΟΣΤΟ % ΤΟΥ ΚΗ ΥΠΕΡ ΔΗΜΟΥ =",
+    SetKhShare(study, AskKhShare(console, DashLine(), u" ΠΟΣΟΣΤΟ % ΤΟΥ ΚΗ ΥΠΕΡ ΔΗΜΟΥ =",
                                  u"Δώστε το ποσοστό σε εκατοστιαίες μονάδες."));
 }
 

@@ -31,7 +31,7 @@ Single AskDayWages(Console& console) {
     }
 }
 
-Single AskKhShare(Console& console, TextView question, TextView hint) {
+Single AskKhShare(Console& console, TextView dashLine, TextView question, TextView hint) {
     console.lines({
         u" ΥΠΟΜΝΗΜΑ",
         u" --------",
@@ -40,8 +40,7 @@ Single AskKhShare(Console& console, TextView question, TextView hint) {
         u"   Εάν είσαστε στην περίπτωση αυτή, δώστε το ποσοστό αυτό σε",
         u" μονάδες %  Εάν όχι, δώστε απλά <ENTER>.",
     });
-    console.line(Dashes(76));
-    console.line();
+    console.lines({dashLine, u""});
     for (;;) {
         const Single percent = NumericValue(console.ask(question));
         if (percent == 0 || (percent > 1 && percent <= 100)) return percent;

@@ -23,6 +23,6 @@ inline constexpr TextView dayWagesQuestion = u" ΔΩΣΤΕ ΤΟΝ ΑΝΤΙΣΤΟ
 
 /// Explains the municipality's share of KH and asks for it: 0, or a percent above 1. `hint` answers a
 /// share that was typed as a fraction.
-[[nodiscard]] Single AskKhShare(Console& console, TextView question, TextView hint);
+[[nodiscard]] Single AskKhShare(Console& console, TextView dashLine, TextView question, TextView hint);
 
 }  // namespace zu

@@ -121,6 +121,13 @@ TEST_F(FormsMenu, KeepsTheContributionChoicesConsistent) {
     }
 }
 
+TEST_F(FormsMenu, ExplainsAShareOfKhThatWasTypedAsAFraction) {
+    choose({"16", "0.4"});
+    EXPECT_EQ(row(7), std::string(75, '-'));
+    EXPECT_EQ(row(9), " ΠΟΣΟΣΤΟ % ΤΟΥ ΚΗ ΥΠΕΡ ΔΗΜΟΥ =0.4");
+    EXPECT_EQ(row(10), "Δώστε το ποσοστό σε εκατοστιαίες μονάδες.");
+}
+
 TEST_F(FormsMenu, ADemolitionCannotSwitchTsmedeOff) {
     choose({"13", "13.1", "1"});
     EXPECT_EQ(row(15), " 13 ΤΣΜΕΔΕ ΑΜΟΙΒΗΣ ΕΠΙΒΛΕΨΗΣ...........:OXI    13.1 ΑΝΕΞΑΡΤΗΤΟ ΤΣΜΕΔΕ.....NAI");
