@@ -1,6 +1,7 @@
 #include "dues/dues/owner_exemption_screen.h"
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/study/exemptions.h"
 #include "dues/dues/wording.h"
 
 namespace zu::dues {
@@ -8,7 +9,7 @@ namespace {
 
 Single AskExemption(Console& console, const StudyBlock& study) {
     constexpr Single smallest = 10;
-    const double largest = study.budget + study[StudyKind::Landscaping].kindBudget;
+    const double largest = LargestOwnerExemption(study);
     for (;;) {
         console.lines({
             u"",
@@ -36,12 +37,7 @@ void OwnerExemptionScreen(Console& console, StudyBlock& study) {
         return;
     }
     console.clear();
-    study.ownerExemption = AskExemption(console, study);
-    if (study.ownerExemption != 0) study.khExemptBudget = 0;
-    if (study.ownerExemption == wholeBudgetExempt) {
-        study.municipalityDue = study.khDue = false;
-        study.khMunicipalityPercent = 0;
-    }
+    SetOwnerExemption(study, AskExemption(console, study));
 }
 
 }  // namespace zu::dues

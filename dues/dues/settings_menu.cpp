@@ -1,6 +1,7 @@
 #include "dues/dues/settings_menu.h"
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/study/exemptions.h"
 #include "dues/dues/dues_amounts.h"
 #include "dues/dues/kh_share_screen.h"
 #include "dues/dues/owner_exemption_screen.h"
@@ -102,8 +103,7 @@ bool ChangeItem(Console& console, StudyBlock& study, Item item) {
         SwitchContribution(study, study.khDue);
         return true;
     case Item::KhExemptBudget:
-        study.khExemptBudget = AskKhExemptBudget(console, study.budget);
-        if (study.khExemptBudget != 0) study.khDue = true;
+        SetKhExemptBudget(study, AskKhExemptBudget(console, study.budget));
         return true;
     case Item::KhShare: KhShareScreen(console, study); return true;
     case Item::OwnerExemption: OwnerExemptionScreen(console, study); return true;

@@ -34,24 +34,4 @@ void SetKhShare(StudyBlock& study, Single percent) {
     study.ownerExemption = 0;
 }
 
-bool SetKhExemptBudget(StudyBlock& study, Single amount) {
-    if (amount != 0 && (amount < 0 || amount > study.budget)) return false;
-    study.khExemptBudget = amount;
-    if (amount != 0) study.khDue = true;
-    return true;
-}
-
-bool SetOwnerExemption(StudyBlock& study, Single exemption) {
-    if (exemption == wholeBudgetExempt) {
-        study.municipalityDue = study.khDue = false;
-        study.khMunicipalityPercent = study.khExemptBudget = 0;
-    } else if (exemption != 0) {
-        if (exemption < 1 || exemption > study.budget + study[StudyKind::Landscaping].kindBudget)
-            return false;
-        study.khExemptBudget = 0;
-    }
-    study.ownerExemption = exemption;
-    return true;
-}
-
 }  // namespace zu::data

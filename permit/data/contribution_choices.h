@@ -14,8 +14,4 @@ void SwitchTsmedeOnSupervision(StudyBlock& study);
 
 void SetKhShare(StudyBlock& study, Single percent);
 
-// These two refuse an amount that is no part of the budget, and then return false.
-[[nodiscard]] bool SetKhExemptBudget(StudyBlock& study, Single amount);
-[[nodiscard]] bool SetOwnerExemption(StudyBlock& study, Single exemption);
-
 }  // namespace zu::data

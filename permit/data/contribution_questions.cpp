@@ -1,6 +1,7 @@
 #include "permit/data/contribution_questions.h"
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/study/exemptions.h"
 #include "core/lib/ui/questions.h"
 #include "permit/data/contribution_choices.h"
 #include "permit/data/dash_line.h"
@@ -8,16 +9,21 @@
 namespace zu::data {
 namespace {
 
-Single AskOwnerExemption(Console& console) {
-    console.lines({
-        u"",
-        u" ΑΠΑΛΛΑΓΗ ΚΡΑΤΗΣΕΩΝ ΙΔΙΟΚΤΗΤΟΥ",
-        u" -----------------------------",
-        u" ΠΡΟΣΟΧΗ",
-        u" Εάν η απαλλαγή κρατήσεων αφορά ολόκληρο τον προϋπολογισμό του έργου,",
-        u" δώστε 1<ENTER>.   Αλλως δώστε το τμήμα του προϋπολογισμού (σε EURO)",
-    });
-    return NumericValue(console.ask(u" για το οποίο ο ιδιοκτήτης απαλλάσσεται από τις κρατήσεις : "));
+Single AskOwnerExemption(Console& console, double largest) {
+    for (;;) {
+        console.lines({
+            u"",
+            u" ΑΠΑΛΛΑΓΗ ΚΡΑΤΗΣΕΩΝ ΙΔΙΟΚΤΗΤΟΥ",
+            u" -----------------------------",
+            u" ΠΡΟΣΟΧΗ",
+            u" Εάν η απαλλαγή κρατήσεων αφορά ολόκληρο τον προϋπολογισμό του έργου,",
+            u" δώστε 1<ENTER>.   Αλλως δώστε το τμήμα του προϋπολογισμού (σε EURO)",
+        });
+        const Single amount =
+            NumericValue(console.ask(u" για το οποίο ο ιδιοκτήτης απαλλάσσεται από τις κρατήσεις : "));
+        if (amount == 0 || amount == wholeBudgetExempt || (amount > 1 && amount <= largest)) return amount;
+        console.tone();
+    }
 }
 
 }  // namespace
@@ -42,9 +48,13 @@ void EditIndependentTsmede(Console& console, StudyBlock& study) {
 }
 
 void EditKhExemptBudget(Console& console, StudyBlock& study) {
-    constexpr TextView question = u" Δώστε το τμήμα του προϋπολογισμού που απαλλάσσεται από KH :";
     console.line(DashLine());
-    while (!SetKhExemptBudget(study, console.askNumber(question))) console.tone();
+    for (;;) {
+        const Single amount =
+            console.askNumber(u" Δώστε το τμήμα του προϋπολογισμού που απαλλάσσεται από KH :");
+        if (amount == 0 || (amount > 0 && amount <= study.budget)) return SetKhExemptBudget(study, amount);
+        console.tone();
+    }
 }
 
 void EditKhShare(Console& console, StudyBlock& study) {
@@ -59,7 +69,7 @@ void EditOwnerExemption(Console& console, StudyBlock& study) {
         return;
     }
     console.clear();
-    while (!SetOwnerExemption(study, AskOwnerExemption(console))) console.tone();
+    SetOwnerExemption(study, AskOwnerExemption(console, LargestOwnerExemption(study)));
 }
 
 }  // namespace zu::data
