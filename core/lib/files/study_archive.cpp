@@ -1,0 +1,132 @@
+#include "core/lib/files/study_archive.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/unicode.h"
+
+namespace zu {
+namespace {
+
+constexpr TextView fileNamePrefix = u"ARX-";
+constexpr TextView separators = u"\\/";
+constexpr std::size_t scanBlockSize = 64 * StudySlot::size;
+
+std::size_t OffsetOf(int number) {
+    return StudySlot::size * static_cast<std::size_t>(number - 1);
+}
+
+std::optional<StudySlot> SlotInUse(const InputFile& file, int number) {
+    if (number < 1) return std::nullopt;
+    StudySlot slot(file.read(OffsetOf(number), StudySlot::size));
+    if (!slot.inUse()) return std::nullopt;
+    return slot;
+}
+
+/// Visits the slots from `number` up to the first that is not in use, and returns the number of that one.
+int Scan(const InputFile& file, int number, const auto& visit) {
+    for (;;) {
+        const Bytes block = file.read(OffsetOf(number), scanBlockSize);
+        for (std::size_t offset = 0; offset < scanBlockSize; offset += StudySlot::size, ++number) {
+            StudySlot slot(BytesView(block).substr(std::min(offset, block.size())));
+            if (!slot.inUse()) return number;
+            visit(number, slot);
+        }
+    }
+}
+
+int FirstFreeSlot(const InputFile& file, int from = 1) {
+    return Scan(file, from, [](int, const StudySlot&) {});
+}
+
+/// How many bytes the file has of this slot: all of them, unless it is cut there.
+std::size_t StoredSizeOf(const InputFile& file, int number) {
+    return std::min(StudySlot::size, file.size() - OffsetOf(number));
+}
+
+/// Keeps the slots from `first` to before `end`. A cut one is filled up, so that the next lies in its place.
+void KeepSlots(FileUpdate& update, int first, int end) {
+    if (first == end) return;
+    update.keep(OffsetOf(first), OffsetOf(end) - OffsetOf(first));
+    update.write(Bytes(StudySlot::size - StoredSizeOf(update.old(), end - 1), '\0'));
+}
+
+}  // namespace
+
+StudyArchive::StudyArchive(const Folder& folder, TextView name)
+    : path_(folder.locate(Text(fileNamePrefix).append(name))) {}
+
+bool StudyArchive::isSameFileAs(const StudyArchive& other) const {
+    std::error_code missing;
+    return std::filesystem::equivalent(path_, other.path_, missing);
+}
+
+void StudyArchive::open() const {
+    InputFile::openOrCreate(path_);
+}
+
+int StudyArchive::count() const {
+    return FirstFreeSlot(InputFile(path_)) - 1;
+}
+
+std::optional<StudySlot> StudyArchive::slot(int number) const {
+    return SlotInUse(InputFile(path_), number);
+}
+
+void StudyArchive::forEach(const std::function<void(int, const StudySlot&)>& visit) const {
+    Scan(InputFile(path_), 1, visit);
+}
+
+int StudyArchive::save(const StudyBlock& study, int number) const {
+    FileUpdate update(path_);
+    if (!SlotInUse(update.old(), number)) number = FirstFreeSlot(update.old());
+    KeepSlots(update, 1, number);
+    update.write(StudySlot(study).bytes());
+    update.keep(OffsetOf(number + 1));
+    update.commit();
+    return number;
+}
+
+void StudyArchive::remove(int number) const {
+    FileUpdate update(path_);
+    if (!SlotInUse(update.old(), number)) return;
+    const int end = FirstFreeSlot(update.old(), number);
+    KeepSlots(update, 1, number);
+    KeepSlots(update, number + 1, end);
+    update.write(Bytes(StoredSizeOf(update.old(), end - 1), ' '));
+    update.keep(OffsetOf(end));
+    update.commit();
+}
+
+void StudyArchive::renumberEngineers(EngineerNumber deleted) const {
+    if (!slot(1)) return;
+    FileUpdate update(path_);
+    const int end = Scan(update.old(), 1, [&](int number, StudySlot& stored) {
+        stored.renumberEngineers(deleted);
+        update.write(stored.bytes().substr(0, StoredSizeOf(update.old(), number)));
+    });
+    update.keep(OffsetOf(end));
+    update.commit();
+}
+
+bool IsArchiveName(TextView name) {
+    return name.find_first_of(separators) == TextView::npos;
+}
+
+std::vector<Text> ArchiveFileNames(const Folder& folder) {
+    return folder.list(fileNamePrefix);
+}
+
+Folder AreaFolder(const Folder& home, TextView area) {
+    Text slashed(area);
+    std::ranges::replace(slashed, u'\\', u'/');
+    Folder folder = home;
+    for (const Path& name : Path(ToUtf8(slashed))) {
+        const Path asTyped = folder.path() / name;
+        folder =
+            Folder(name.empty() || FileExists(asTyped) ? asTyped : folder.locate(FromUtf8(name.native())));
+    }
+    return folder;
+}
+
+}  // namespace zu
