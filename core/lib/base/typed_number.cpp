@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <string>
 
 namespace zu {
@@ -45,6 +46,11 @@ std::optional<int> ChoiceOf(TextView answer, int first, int last) {
     const double value = NumericValue(answer);
     if (value < first || value > last || !IsWhole(value)) return std::nullopt;
     return static_cast<int>(value);
+}
+
+std::optional<int> OrdinalOf(TextView answer) {
+    constexpr int largest = std::numeric_limits<int>::max();
+    return NumericValue(answer) > largest ? largest : ChoiceOf(answer, 1, largest);
 }
 
 }  // namespace zu

@@ -19,6 +19,10 @@ std::optional<Single> ParseNumber(TextView line);
 /// The value of an answer when that is a whole number from `first` to `last`.
 std::optional<int> ChoiceOf(TextView answer, int first, int last);
 
+/// The value of an answer when that is a whole number from 1 up. One beyond any count stops at the
+/// largest int.
+std::optional<int> OrdinalOf(TextView answer);
+
 /// The two answers that leave most screens.
 inline bool IsEmptyOrZero(TextView answer) {
     return answer.empty() || answer == u"0";

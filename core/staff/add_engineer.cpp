@@ -1,0 +1,69 @@
+#include "core/staff/add_engineer.h"
+
+#include "core/lib/base/typed_number.h"
+#include "core/lib/ui/greek_line_input.h"
+#include "core/staff/engineer_items.h"
+
+namespace zu::staff {
+namespace {
+
+constexpr int firstQuestionRow = 4;
+constexpr int confirmationRow = 24;
+constexpr TextView returnPrompt = u" ΔΩΣΤΕ <ENTER> ΓΙΑ ΝΑ ΕΠΙΣΤΡΕΨΕΤΕ  ";
+
+/// Whether an engineer of this name is in the file already, in which case the user has been told so.
+bool RefusesNamesake(Console& console, const EngineerArchive& engineers, const EngineerRecord& engineer) {
+    for (EngineerNumber number = 1; engineers.exists(number); ++number) {
+        const EngineerRecord& other = engineers[number];
+        if (other.surname != engineer.surname || other.firstName != engineer.firstName) continue;
+        console.toneTwice();
+        console.line(u" ΤΟ ΟΝΟΜΑ ΑΥΤΟ ΕΧΕΙ ΚΑΤΑΧΩΡΗΘΗ ΜΕ AA=", number);
+        console.waitForEnter(returnPrompt);
+        return true;
+    }
+    return false;
+}
+
+/// Nothing when the addition is given up.
+std::optional<EngineerRecord> AskParticulars(Console& console, StudyBlock& study,
+                                             const EngineerArchive& engineers) {
+    EngineerRecord engineer;
+    int row = firstQuestionRow;
+    for (const EngineerItem& item : engineerItems) {
+        if (item.field == &EngineerRecord::speciality) ++row;
+        console.blankRow(row++, Frame::columns);  // a long answer above may have run on into this row
+        engineer.*item.field = GreekLineInput(console, study, item.addQuestion);
+        if (IsEmptyOrZero(engineer.surname)) return std::nullopt;
+        if (item.field == &EngineerRecord::firstName && RefusesNamesake(console, engineers, engineer)) {
+            return std::nullopt;
+        }
+    }
+    return engineer;
+}
+
+}  // namespace
+
+void AddEngineer(Console& console, StudyBlock& study, EngineerArchive& engineers) {
+    for (;;) {
+        console.clear();
+        console.line(u" ΕΙΣΑΓΩΓΗ ΝΕΟΥ ΜΗΧΑΝΙΚΟΥ ΣΤΟ ΑΡΧΕΙΟ");
+        console.line(u" ( <ENTER> Στο επώνυμο = ακύρωση διαδικασίας εισαγωγής )");
+        if (engineers.count() == EngineerArchive::capacity) {
+            console.toneTwice();
+            console.waitForEnter(u"ΤΟ ΑΡΧΕΙΟ ΔΕΝ ΔΕΧΕΤΑΙ ΠΕΡΙΣΣΟΤΕΡΟΥΣ ΑΠΟ 99 ΜΗΧΑΝΙΚΟΥΣ  ");
+            return;
+        }
+        console.line(Dashes(75));
+        const auto engineer = AskParticulars(console, study, engineers);
+        if (!engineer) return;
+        console.blankRow(confirmationRow, Frame::columns);
+        if (!console.confirm(u" ΣΩΣΤΑ; 1/0:")) continue;
+
+        const EngineerNumber number = engineers.add(*engineer);
+        console.line(u" Τα στοιχεία αυτά καταχωρήθηκαν στο αρχείο μηχανικών με ΑΑ=", number);
+        console.waitForEnter(returnPrompt);
+        return;
+    }
+}
+
+}  // namespace zu::staff

@@ -1,0 +1,32 @@
+#include "core/staff/list_engineers.h"
+
+namespace zu::staff {
+namespace {
+
+constexpr int engineersPerScreen = 20;
+
+void DrawHeading(Screen& screen) {
+    screen.clear();
+    screen.line(u" ΣΥΝΟΠΤΙΚΟΣ ΕΛΕΓΧΟΣ ΑΡΧΕΙΟΥ");
+    screen.line(u" AA  ΕΠΩΝΥΜΟ              ΟΝΟΜΑ                ΕΙΔΙΚΟΤΗΤΑ");
+    screen.line(Dashes(75));
+}
+
+}  // namespace
+
+void ListEngineers(Console& console, const EngineerArchive& engineers) {
+    DrawHeading(console);
+    for (EngineerNumber number = 1; engineers.exists(number); ++number) {
+        const EngineerRecord& engineer = engineers[number];
+        console.line(Picture(u"###", number), u"  ", WholeField(engineer, &EngineerRecord::surname), u" ",
+                     WholeField(engineer, &EngineerRecord::firstName), u" ", engineer.speciality);
+        if (number % engineersPerScreen == 0) {
+            console.waitForEnter(u" ΟΘΟΝΗ ΠΛΗΡΗΣ  ");
+            DrawHeading(console);
+        }
+    }
+    console.line();
+    console.waitForEnter(u" ΤΕΛΟΣ ΑΡΧΕΙΟΥ  ");
+}
+
+}  // namespace zu::staff

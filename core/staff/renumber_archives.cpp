@@ -1,0 +1,73 @@
+#include "core/staff/renumber_archives.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/lib/files/study_archive.h"
+#include "core/lib/ui/file_error_notice.h"
+#include "core/lib/ui/file_listing.h"
+
+namespace zu::staff {
+namespace {
+
+void DrawReminder(Console& console, std::span<const Text> fileNames) {
+    console.clear();
+    console.lines({u" Σας θυμίζουμε ότι έχετε χρησιμοποιήση τα εξής αρχεία ARX-....:", Dashes(75), u""});
+    WriteFileListing(console, fileNames);
+    console.line(Dashes(75));
+    console.tone();
+    console.lines({
+        u" ΠΡΟΣΟΧΗ",
+        u" ΔΩΣΤΕ  ένα-προς-ένα  ΟΛΑ ΤΑ ΟΝΟΜΑΤΑ ΤΩΝ ΑΡΧΕΙΩΝ που έχετε χρησιμοποιήσει.",
+        u" Προσέξτε να δώσετε το όνομα κάθε αρχείου ΜΟΝΟΝ ΜΙΑ ΦΟΡΑ.",
+        u" Οταν τελειώσετε με  -ΟΛΑ-  τα αρχεία , δώστε <ENTER>",
+        Dashes(75),
+    });
+}
+
+/// Nothing when the user is sure that he has named them all.
+std::optional<Text> AskArchiveName(Console& console) {
+    for (;;) {
+        const Text name = console.ask(u" ARX-");
+        if (!name.empty() && IsArchiveName(name)) return name;
+        console.tone();
+        if (name.empty() &&
+            console.confirm(u" Είστε βέβαιος ότι δώσατε όλα τα αρχεία μελετών που χρησιμοποιείτε;  1/0:")) {
+            return std::nullopt;
+        }
+    }
+}
+
+/// An archive among those `done` is left alone: a second renumbering would give its studies to others.
+void RenumberArchiveFile(Console& console, const StudyArchive& archive, EngineerNumber deleted,
+                         std::vector<StudyArchive>& done) {
+    if (!archive.exists()) {
+        console.tone();
+        console.line(u" Δεν υπάρχει αρχείο με αυτό το όνομα.");
+    } else if (std::ranges::any_of(done, [&](const auto& other) { return archive.isSameFileAs(other); })) {
+        console.line(u" Το αρχείο αυτό έχει ήδη ενημερωθεί.");
+    } else {
+        archive.renumberEngineers(deleted);
+        done.push_back(archive);
+    }
+}
+
+}  // namespace
+
+void RenumberArchives(Office& office, std::span<const Text> fileNames, EngineerNumber deleted) {
+    Console& console = office.console;
+    DrawReminder(console, fileNames);
+    std::vector<StudyArchive> done;
+    while (const auto name = AskArchiveName(console)) {
+        try {
+            RenumberArchiveFile(console, StudyArchive(office.folder, *name), deleted, done);
+        } catch (const FileError& error) {
+            console.tone();
+            console.line(u" ", DescribeFailedFile(error));
+            console.line(u" ", error.reason());
+            console.line(u" Το αρχείο ΔΕΝ ενημερώθηκε. Μπορείτε να δώσετε ξανά το όνομά του.");
+        }
+    }
+}
+
+}  // namespace zu::staff
