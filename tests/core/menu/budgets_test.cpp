@@ -1,0 +1,77 @@
+#include "menu_fixture.h"
+
+namespace zu::menu {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+using Budgets = MenuTest;
+
+TEST_F(Budgets, AnAnalyticBudgetIsSharedOut) {
+    giveFees();
+    answer({"12", "-5", "10.5", "29", "0", "100000", "2.5", "0", "0", "120"});
+    EXPECT_EQ(study.budget, 100000);
+    EXPECT_EQ(study.workDayWages, 120);
+    EXPECT_THAT(kindsWithFee(), ElementsAre(15));
+    const StudyKindTable<int> thousands = {{100, 30, 5, 2, 3, 3, 6, 4, 7, 3, 4, 2, 12, 0, 0, 4}};
+    for (const StudyKind kind : allStudyKinds)
+        EXPECT_NEAR(study[kind].kindBudget, 1000 * thousands[kind], 0.01);
+
+    giveFees();
+    answer({"12", "100000"});
+    EXPECT_THAT(kindsWithFee(), SizeIs(16));
+}
+
+TEST_F(Budgets, AreasArePricedByTheirUse) {
+    play(MenuMain, {"13", "6",  "20",  "1", "35", "4",  "250", "7",  "80.5", "9", "60", "",   "10",   "30",
+                    "10", "19", "200", "2", "1",  "11", "25",  "50", "2",    "1", "0",  "14", "5000", "12"});
+    ExpectPrintout(screen(), "core/menu/area_budget.txt");
+
+    play(MenuMain, {"13", ""});
+    EXPECT_EQ(study.budget, 54059);
+    EXPECT_FALSE(study.metalConstruction);
+    EXPECT_NEAR(study[StudyKind::Static].kindBudget, (54059 - 1500) * 0.3 + 1500, 0.01);
+    EXPECT_NEAR(study[StudyKind::ThermalInsulation].kindBudget, (54059 - 5000 - 5000) * 0.05, 0.01);
+
+    giveFees();
+    answer({"13", "10", "19", "", "0", ""});
+    EXPECT_THAT(kindsWithFee(), SizeIs(16));
+    answer({"13", "10", "0", ""});
+    EXPECT_EQ(study.budget, 41059);
+    EXPECT_THAT(kindsWithFee(), ElementsAre(15));
+}
+
+TEST_F(Budgets, TheReductionAdmitsOnlySmallDwellingsAndFarmStores) {
+    answer({"5", "13", "1", "", "7", "",   "10", "1",  "",  "2", "100",
+            "9", "40", "",  "", "",  "11", "26", "10", "0", ""});
+    EXPECT_EQ(tones(), 3);
+    EXPECT_EQ(study.budget, 4500 + 900 + 200);
+}
+
+TEST_F(Budgets, AuxiliarySpacesNeedAMainUse) {
+    answer({"13", "9", "40", "", "", "", "", "", "7", "0.00001", ""});
+    EXPECT_TRUE(shown("    Εχετε δώσει εμβαδόν μόνον για βοηθητικούς χώρους"));
+    EXPECT_EQ(study.budget, 2000);
+}
+
+TEST_F(Budgets, ADemolitionStandsAloneAndKeepsItsOneFee) {
+    const Single& fee = study[StudyKind::Architectural].supervisionFee;
+    answer({"13", "2", "100", "10", "28", "", "2", "0", "10", "28", "8000", "2", ""});
+    EXPECT_EQ(tones(), 2);
+    EXPECT_TRUE(study.demolition);
+    EXPECT_EQ(fee, 8000);
+
+    answer({"13", "10", "28", "8000", ""});
+    EXPECT_EQ(fee, 8000);
+    answer({"4", "2", "0"});
+    EXPECT_EQ(fee, 10000);
+    EXPECT_THAT(kindsWithFee(), ElementsAre(1));
+
+    answer({"13", "10", "0", ""});
+    EXPECT_FALSE(study.demolition);
+    EXPECT_EQ(fee, 0);
+}
+
+}  // namespace
+}  // namespace zu::menu
