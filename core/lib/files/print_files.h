@@ -16,6 +16,8 @@ enum class Printout {
 
 inline constexpr TextView printerPortName = u"LPT1";
 inline constexpr TextView joinedPrintFileName = u"KEIM-DOS.TXT";
+/// The instructions, which the front end shows and prints like any other printout.
+inline constexpr TextView guideFileName = u"ZU-GUIDE.TXT";
 
 Text PrintFileName(Printout printout);
 

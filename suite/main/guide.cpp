@@ -1,0 +1,5 @@
+#include "suite/suite.h"
+
+int main() {
+    return zu::RunSuite(zu::Program::Guide);
+}
