@@ -13,4 +13,8 @@ bool IsPrintable(char16_t character);
 Bytes ToCodePage737(TextView text);
 Text FromCodePage737(BytesView bytes);
 
+/// The same for code page 1253, in which word processors expect plain Greek text.
+Bytes ToCodePage1253(TextView text);
+Text FromCodePage1253(BytesView bytes);
+
 }  // namespace zu
