@@ -1,0 +1,122 @@
+#include "desk/windows/printer.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinterInfo>
+
+#include "core/lib/base/numbered_table.h"
+#include "desk/windows/messages.h"
+#include "desk/windows/wait_window.h"
+#include "platform/desktop/print_queue.h"
+#include "platform/unicode.h"
+
+namespace zu::desk {
+namespace {
+
+/// In points. They leave 84 columns on A4, and keep clear of the edges that a printer cannot reach.
+constexpr QMargins margins = {18, 18, 18, 30};
+/// Qt lays text out in whole dots.
+constexpr int dotsPerPoint = 20;
+constexpr int pointsPerInch = 72;
+
+/// The only printer of a machine is its default, also when nobody has named it so.
+QPrinterInfo DefaultPrinter() {
+    const QPrinterInfo named = QPrinterInfo::defaultPrinter();
+    if (!named.isNull()) return named;
+    const QStringList all = QPrinterInfo::availablePrinterNames();
+    return all.size() == 1 ? QPrinterInfo::printerInfo(all.front()) : QPrinterInfo();
+}
+
+QPageSize PageSizeOf(Paper paper, const QPrinterInfo& printer) {
+    if (paper == Paper::PrintersOwn) {
+        const QPageSize own = printer.defaultPageSize();
+        return own.isValid() ? own : QPageSize(QPageSize::A4);
+    }
+    const QPageSize::PageSizeId known = QPageSize::id(NumberOf(paper));
+    if (known == QPageSize::Custom) throw std::out_of_range("no paper has this code");
+    return QPageSize(known);
+}
+
+QFont FontOf(const Document& document, Typeface typeface) {
+    QFont font = FontNamed(document.fontName);
+    font.setPixelSize(typeface.size * dotsPerPoint);
+    font.setBold(typeface.boldItalic);
+    font.setItalic(typeface.boldItalic);
+    return font;
+}
+
+void DrawPage(QPainter& painter, const Document& document, const Page& page) {
+    int top = 0;
+    for (const auto& [text, typeface] : page) {
+        painter.setFont(FontOf(document, typeface));
+        painter.drawText(0, (top + typeface.size) * dotsPerPoint, ToQt(text));
+        top += typeface.lineHeight;
+    }
+}
+
+/// Qt reports neither a full disk nor a job that CUPS refuses, so it only draws, into memory.
+Bytes PdfOf(const Document& document, const QPageSize& pageSize) {
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    writer.setCreator("ZU-DESK");
+    writer.setTitle(ToQt(document.fileName));
+    writer.setResolution(pointsPerInch * dotsPerPoint);
+    writer.setPageLayout({pageSize, QPageLayout::Portrait, margins});
+
+    const auto isWideEnoughFor = [&](const PrintedLine& line) {
+        const QFontMetricsF metrics(FontOf(document, line.typeface), &writer);
+        return metrics.horizontalAdvance(ToQt(line.text)) <= writer.width();
+    };
+    const Pages pages =
+        FitToPaper(document.pages, document.paper, {writer.height() / dotsPerPoint, isWideEnoughFor});
+
+    QPainter painter(&writer);
+    for (const Page& page : pages) {
+        if (&page != &pages.front()) writer.newPage();
+        DrawPage(painter, document, page);
+    }
+    painter.end();
+    return pdf.data().toStdString();
+}
+
+/// Returns the path of the PDF where there is no printer.
+std::optional<Path> Deliver(const Document& document, const Folder& folder) {
+    const BusyPointer busy;
+    const QPrinterInfo printer = DefaultPrinter();
+    const QPageSize pageSize = PageSizeOf(document.paper, printer);
+    const Bytes pdf = PdfOf(document, pageSize);
+    if (!printer.isNull()) {
+        SubmitPrintJob({
+            .printer = printer.printerName().toStdString(),
+            .title = ToUtf8(document.fileName),
+            .paper = pageSize.key().toStdString(),
+            .pdf = pdf,
+        });
+        return std::nullopt;
+    }
+    try {
+        const Path path = folder.locate(Path(document.fileName).replace_extension("PDF").u16string());
+        ReplaceFile(path, pdf, Durability::OnDisk);
+        return std::filesystem::absolute(path);
+    } catch (const FileError& error) {
+        throw PrinterFault(error.what());
+    }
+}
+
+}  // namespace
+
+void Print(QWidget* owner, const Document& document, const Folder& folder) {
+    try {
+        if (const auto standIn = Deliver(document, folder)) {
+            ShowMessage(owner, u"Δεν βρέθηκε προεπιλεγμένος εκτυπωτής.\nΗ εκτύπωση γράφτηκε στο αρχείο\n" +
+                                   FromUtf8(standIn->native()));
+        }
+    } catch (const PrinterFault&) {
+        ShowFailure(owner, u"Παρουσιάστηκε σφάλμα στο Printer");
+    }
+}
+
+}  // namespace zu::desk

@@ -1,0 +1,104 @@
+#include "desk/lib/desk.h"
+
+#include <gmock/gmock.h>
+
+#include "core/lib/base/code_page.h"
+#include "core/lib/files/letter_file.h"
+#include "desk/lib/preview.h"
+#include "desk/lib/word_export.h"
+#include "tests/support/scratch_folder.h"
+
+namespace zu::desk {
+namespace {
+
+using testing::ElementsAre;
+
+class DeskFiles : public testing::Test {
+protected:
+    ConvertedLine converted(BytesView line) const { return ConvertLine(line, LetterTable(folder)); }
+
+    std::vector<Text> previewOf(BytesView printed, PreviewMode mode) const {
+        scratch.write("KEIM-DOS.TXT", printed);
+        return PreviewLines(desk.readPrintout(), mode);
+    }
+
+    ScratchFolder scratch;
+    Folder folder{scratch.path()};
+    Desk desk{folder};
+};
+
+TEST_F(DeskFiles, KeepsLettersAndTurnsSymbolsIntoLookAlikes) {
+    const std::pair<TextView, TextView> cases[] = {
+        {greekLetters, greekLetters}, {u"Abc 1.5-(x)~", u"Abc 1.5-(x)~"},
+        {u"╔═══╗┤╣┼┌", u"---------"}, {u"░│║█▀", u"|||||"},
+        {u"÷≈∙·√■", u":=..V-"},       {u"±≤°ⁿ²\u00A0\t\x1A", u"        "},
+    };
+    for (const auto& [printed, shown] : cases) {
+        const ConvertedLine line = converted(ToCodePage737(printed));
+        EXPECT_EQ(line.text, Text(shown));
+        EXPECT_FALSE(line.pageBreak);
+    }
+    EXPECT_EQ(converted(Bytes(300, '\x80')).text, Text(300, u'Α'));
+    EXPECT_EQ(converted("a\fb").text, u"ab");
+    EXPECT_TRUE(converted("a\fb").pageBreak);
+}
+
+TEST_F(DeskFiles, FollowsTheLetterFileOnlyWhenItIsWhole) {
+    WriteLetterFile(folder);
+    Bytes letters = scratch.read("ZU-CHAR");
+    std::swap(letters[0], letters[3]);
+    scratch.write("ZU-CHAR", letters);
+    EXPECT_EQ(converted("\x98\x99\x9A").text, u"βαγ");
+
+    scratch.write("ZU-CHAR", letters.substr(0, 66 * 3));
+    EXPECT_EQ(converted("\x98\x99\x9A").text, u"αβγ");
+}
+
+TEST_F(DeskFiles, PreviewMarksEveryPageButAnEmptyLastOne) {
+    const Text separator = Dashes(33) + u"Αλλαγή σελίδας" + Dashes(33);
+    EXPECT_THAT(previewOf("a\r\n\fb\r\n\f\r\nc\r\n\f", PreviewMode::WholeText),
+                ElementsAre(u"a", separator, u"b", separator, u"", u"c"));
+
+    Bytes pagesOfOneLine;
+    for (int page = 0; page < 30; ++page) pagesOfOneLine += "a\r\n\f";
+    EXPECT_EQ(previewOf(pagesOfOneLine, PreviewMode::FirstLines).size(), 20u + 19u);
+
+    EXPECT_THROW(previewOf("", PreviewMode::WholeText), std::exception);
+}
+
+TEST_F(DeskFiles, ExportFillsEachPageUpToItsLength) {
+    scratch.write("keim-dos.txt", "\x80\x98\xAA\xEA\xF5\r\nb\r\n\fc\r\n\f");
+    const std::pair<double, BytesView> cases[] = {
+        {0, "\xC1\xE1\xF2\xA2\xDB\r\nb\r\nc\r\n\r\n"},
+        {2, "\xC1\xE1\xF2\xA2\xDB\r\nb\r\nc\r\n\r\n\r\n"},
+        {2.5, "\xC1\xE1\xF2\xA2\xDB\r\nb\r\n\r\nc\r\n\r\n\r\n\r\n"},
+        {3.5, "\xC1\xE1\xF2\xA2\xDB\r\nb\r\n\r\nc\r\n\r\n\r\n\r\n"},
+    };
+    for (const auto& [pageLines, document] : cases) {
+        desk.exportPrintout(pageLines);
+        EXPECT_EQ(scratch.read("VU-DOVU.DOC"), document) << pageLines;
+    }
+
+    EXPECT_THROW(desk.exportPrintout(32769), std::exception);
+    EXPECT_EQ(desk.preferences().exportPageLines, 3.5);
+}
+
+TEST_F(DeskFiles, ChangesOnlyItsOwnSettings) {
+    const SettingsFile settings(folder);
+    EXPECT_EQ(desk.togglePaper(), Paper::A4);
+    EXPECT_EQ(desk.togglePaper(), Paper::Letter);
+    settings.write({{Setting::Lambda, 0.25}, {Setting::PaperSize, 9}});
+    EXPECT_EQ(desk.togglePaper(), Paper::Letter);
+    scratch.write("VU-DOVU.DOC", "old");
+
+    desk.prepareForNewStudy();
+
+    EXPECT_THAT(scratch.names(), ElementsAre("IKA"));
+    EXPECT_EQ(settings.read()[Setting::Lambda], 0.25);
+    EXPECT_EQ(settings.read()[Setting::RunMode], 2);
+    EXPECT_EQ(settings.read()[Setting::ColourScreen], 1);
+    EXPECT_EQ(settings.read()[Setting::PaperSize], 1);
+}
+
+}  // namespace
+}  // namespace zu::desk

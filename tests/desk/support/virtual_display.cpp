@@ -1,0 +1,76 @@
+#include "tests/desk/support/virtual_display.h"
+
+#include <sys/prctl.h>
+
+#include <QtEndian>
+
+#include <csignal>
+
+#include "tests/support/commands.h"
+
+namespace zu::desk {
+
+void WaitFor(const std::string& what, const std::function<bool()>& condition) {
+    if (!Eventually(condition)) throw std::runtime_error("waited in vain for " + what);
+}
+
+ChildProcess::ChildProcess(const QString& program, const QStringList& arguments, const Path& folder) {
+    setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    setProcessChannelMode(ForwardedErrorChannel);
+    setWorkingDirectory(folder.c_str());
+    start(program, arguments);
+    if (!waitForStarted()) throw std::runtime_error("cannot start " + program.toStdString());
+}
+
+ChildProcess::~ChildProcess() {
+    terminate();
+    waitForFinished();
+}
+
+VirtualDisplay::VirtualDisplay()
+    : server_(
+          "Xvfb",
+          {"-displayfd", "1", "-screen", "0", "1024x768x24", "-fbdir", ".", "-nolisten", "tcp", "-noreset"},
+          frameBuffer_.path()) {
+    WaitFor("the X server", [this] { return server_.waitForReadyRead(10) && server_.canReadLine(); });
+    qputenv("DISPLAY", ":" + server_.readLine().trimmed());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+std::string VirtualDisplay::findWindow(const std::string& title) const {
+    const std::string found = RunCommand({"xdotool", "search", "--onlyvisible", "--name", title}).output;
+    return found.substr(0, found.find('\n'));
+}
+
+std::string VirtualDisplay::waitForWindow(const std::string& title) const {
+    std::string window;
+    WaitFor(title, [&] { return !(window = findWindow(title)).empty(); });
+    return window;
+}
+
+void VirtualDisplay::waitUntilGone(const std::string& title) const {
+    WaitFor("the end of " + title, [&] { return findWindow(title).empty(); });
+}
+
+void VirtualDisplay::click(const std::string& window, QPoint point) const {
+    RunCommand({"xdotool", "mousemove", "--window", window, std::to_string(point.x()),
+                std::to_string(point.y()), "click", "1"});
+}
+
+void VirtualDisplay::type(const std::string& window, const std::string& keys) const {
+    RunCommand({"xdotool", "windowfocus", "--sync", window, "type", keys});
+}
+
+QRgb VirtualDisplay::colourAt(QPoint point) const {
+    // The server keeps its screen as an X window dump: a header of big-endian numbers, colours, pixels.
+    const InputFile dump(frameBuffer_ / "Xvfb_screen0");
+    const auto field = [&](std::size_t index) {
+        return qFromBigEndian<quint32>(dump.read(4 * index, 4).data());
+    };
+    const auto headerSize = field(0), bytesPerRow = field(12), colourCount = field(19);
+    const auto x = static_cast<std::size_t>(point.x()), y = static_cast<std::size_t>(point.y());
+    const Bytes pixel = dump.read(headerSize + 12 * colourCount + y * bytesPerRow + 4 * x, 4);
+    return qFromUnaligned<QRgb>(pixel.data()) | qRgb(0, 0, 0);
+}
+
+}  // namespace zu::desk

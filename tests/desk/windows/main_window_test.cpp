@@ -1,0 +1,197 @@
+#include "desk/windows/main_window.h"
+
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "core/lib/base/code_page.h"
+#include "tests/desk/support/host.h"
+#include "tests/support/commands.h"
+#include "tests/support/scratch_folder.h"
+
+namespace zu::desk {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+void ExpectNothingClipped(const QWidget& window) {
+    QRegion taken;
+    for (const auto* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow() || control->isHidden()) continue;
+        const QString caption = control->property("text").toString().trimmed();
+        SCOPED_TRACE(caption.toStdString());
+        EXPECT_TRUE(window.rect().contains(control->geometry()));
+        EXPECT_FALSE(taken.intersects(control->geometry()));
+        taken += control->geometry();
+        const QRect text = control->fontMetrics().boundingRect(control->rect(), Qt::TextWordWrap, caption);
+        EXPECT_LE(text.width(), control->width());
+        EXPECT_LE(text.height(), control->height());
+        if (const auto* list = qobject_cast<const QListView*>(control)) {
+            EXPECT_LE(list->sizeHintForColumn(0), list->viewport()->width());
+        }
+    }
+}
+
+/// The windows without a display. Every message box is noted and answered.
+class Windows : public testing::Test {
+protected:
+    Windows() {
+        HideHostSettings();
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application_.emplace(argumentCount_, nullptr);
+        SetUpLook();
+        answerer_.emplace().callOnTimeout([this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                messages_.push_back(box->text().toStdString());
+                auto* button = box->button(answer);
+                (button ? button : box->button(QMessageBox::Ok))->click();
+            }
+        });
+        answerer_->start();
+    }
+
+    void start() { mainWindow.emplace(folder).show(); }
+
+    /// Clicks the button of that caption in a window that is shown. Returns the messages since the last
+    /// click.
+    std::vector<std::string> click(const QString& caption) {
+        for (QWidget* widget : QApplication::allWidgets()) {
+            auto* button = qobject_cast<QPushButton*>(widget);
+            if (!button || !button->isVisible() || button->text().simplified() != caption) continue;
+            button->click();
+            return std::exchange(messages_, {});
+        }
+        throw std::runtime_error("no button " + caption.toStdString());
+    }
+
+    /// The window that is shown besides the main one.
+    QWidget* otherWindow() const {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window != &*mainWindow) return window;
+        }
+        return nullptr;
+    }
+
+private:
+    int argumentCount_ = 0;
+    std::optional<QApplication> application_;
+    std::optional<QTimer> answerer_;
+    std::vector<std::string> messages_;
+
+protected:
+    ScratchFolder scratch;
+    Folder folder{scratch.path()};
+    SettingsFile settings{folder};
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+    std::optional<MainWindow> mainWindow;
+};
+
+TEST_F(Windows, HaveRoomForAllTheirTexts) {
+    settings.write({{Setting::PaperSize, 1}, {Setting::ExportPageLines, 60}});
+    scratch.write("ZU-GUIDE.TXT", Bytes(73, 'W') + Bytes(100, '\n'));
+    start();
+    ExpectNothingClipped(*mainWindow);
+    for (const NoteWindow::Layout& layout : {keyboardNote, printingNote}) {
+        NoteWindow note(nullptr, layout);
+        note.show();
+        ExpectNothingClipped(note);
+    }
+    for (const auto& [open, close] : {std::pair("Vu-dovu", "Άκυρο"), std::pair("Βοήθεια", "Επιστροφή")}) {
+        click(open);
+        ExpectNothingClipped(*otherWindow());
+        click(close);
+    }
+}
+
+TEST_F(Windows, DoNothingWhenANoteIsCancelled) {
+    settings.write({{Setting::ShowHelpNotes, 1}});
+    const Bytes before = scratch.read("IKA");
+    scratch.write("KEIM-DOS.TXT", "a\r\n");
+    scratch.write("VU-DOVU.DOC", "a\r\n");
+    start();
+    answer = QMessageBox::Cancel;
+
+    for (const char* caption : {"Νέο", "Εκτύπωση", "Βοήθεια", "Έξοδος"}) EXPECT_EQ(click(caption).size(), 1u);
+
+    EXPECT_TRUE(mainWindow->isVisible());
+    EXPECT_EQ(scratch.read("IKA"), before);
+    EXPECT_THAT(scratch.names(), ElementsAre("IKA", "KEIM-DOS.TXT", "VU-DOVU.DOC"));
+}
+
+TEST_F(Windows, SayWhatIsMissingAndStay) {
+    std::filesystem::create_directory(scratch / "IKA");
+    start();
+    EXPECT_THAT(click("Νέο"), ElementsAre(StartsWith("Δεν είναι δυνατή η ανάγνωση των ρυθμίσεων."),
+                                          StartsWith("Δεν είναι δυνατή η εκκίνηση")));
+    std::filesystem::remove(scratch / "IKA");
+    EXPECT_THAT(click("Νέο"), ElementsAre(HasSubstr("ZU-INTRO: Το αρχείο ή ο φάκελος δεν υπάρχει.")));
+
+    EXPECT_THAT(click("Πλήρες κείμενο"), ElementsAre("Δεν είναι δυνατή η εκτύπωση\nΔοκιμάστε πάλι."));
+    EXPECT_THAT(click("Εκτύπωση"), ElementsAre("Δεν είναι δυνατή η εκτύπωση.\nΔοκιμάστε πάλι."));
+    EXPECT_THAT(click("Βοήθεια"), ElementsAre(StartsWith("Δεν υπάρχει το αρχείο αυτό.")));
+    click("Vu-dovu");
+    otherWindow()->findChild<QLineEdit*>()->setText("60 γρ.");
+    EXPECT_THAT(click("OK"), ElementsAre(StartsWith("Δεν είναι δυνατή η δημιουργία του Vu-dovu.")));
+    EXPECT_FALSE(otherWindow()->close());
+    EXPECT_EQ(settings.read()[Setting::ExportPageLines], 0);
+    click("Άκυρο");
+
+    EXPECT_EQ(settings.read()[Setting::ExportPageLines], 60);
+    EXPECT_TRUE(mainWindow->isVisible());
+    EXPECT_THAT(scratch.names(), ElementsAre("IKA"));
+}
+
+TEST_F(Windows, LeaveARunningSuiteAndItsExportAlone) {
+    scratch.write("VU-DOVU.DOC", "a\r\n");
+    const auto suite = FolderLock::acquire(folder);
+    start();
+    EXPECT_THAT(click("Νέο"), ElementsAre(HasSubstr("εκτελείται ήδη")));
+    EXPECT_TRUE(scratch.has("VU-DOVU.DOC"));
+}
+
+TEST_F(Windows, PrintEightyColumnsOnEveryPaperAndReportAFault) {
+    const Text line = u"Αρχή" + Text(71, u'.') + u"τέλος";
+    scratch.write("KEIM-DOS.TXT", ToCodePage737(line + u"\r\n\f" + line + u"\r\n\f"));
+    for (const auto& [code, size] : {std::pair(0, "(A4)"), std::pair(1, "(letter)"), std::pair(9, "(A4)")}) {
+        settings.write({{Setting::PaperSize, code}});
+        start();
+        EXPECT_THAT(click("Εκτύπωση"), ElementsAre(HasSubstr(scratch / "KEIM-DOS.PDF")));
+        const std::string text = TextOfPdf(scratch / "KEIM-DOS.PDF");
+        EXPECT_THAT(text, HasSubstr(ToQt(line).toStdString()));
+        EXPECT_EQ(std::ranges::count(text, '\f'), 2);
+        EXPECT_THAT(RunCommand({"pdfinfo", scratch / "KEIM-DOS.PDF"}).output, HasSubstr(size));
+    }
+
+    std::filesystem::remove(scratch / "KEIM-DOS.PDF");
+    std::filesystem::create_directory(scratch / "KEIM-DOS.PDF");
+    EXPECT_THAT(click("Εκτύπωση"), ElementsAre("Παρουσιάστηκε σφάλμα στο Printer\nΔοκιμάστε πάλι."));
+}
+
+TEST_F(Windows, ShowTheHelpInPlaceOfTheMainWindowAndSaveTheNotesBoxOnClosing) {
+    scratch.write("ZU-GUIDE.TXT", ToCodePage737(u"   Οδηγίες\r\n"));
+    start();
+    click("Βοήθεια");
+    EXPECT_FALSE(mainWindow->isVisible());
+    EXPECT_EQ(otherWindow()->findChild<QListView*>()->model()->rowCount(), 4);
+    EXPECT_THAT(click("Εκτύπωση στο Printer"), ElementsAre(HasSubstr("ZU-GUIDE.PDF")));
+    EXPECT_THAT(TextOfPdf(scratch / "ZU-GUIDE.PDF"), HasSubstr("Οδηγίες"));
+
+    std::filesystem::remove(scratch / "ZU-GUIDE.TXT");
+    EXPECT_THAT(click("Εκτύπωση στο Printer"), ElementsAre("Δεν υπάρχει το αρχείο αυτό.\nΔοκιμάστε πάλι."));
+    otherWindow()->close();
+    EXPECT_THAT(click("Βοήθεια"), IsEmpty());
+    click("Επιστροφή");
+
+    mainWindow->findChild<QCheckBox*>()->click();
+    mainWindow->close();
+    EXPECT_EQ(mainWindow->result(), QDialog::Accepted);
+    EXPECT_EQ(settings.read()[Setting::ShowHelpNotes], 1);
+}
+
+}  // namespace
+}  // namespace zu::desk
