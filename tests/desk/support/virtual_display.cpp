@@ -35,6 +35,8 @@ VirtualDisplay::VirtualDisplay()
     WaitFor("the X server", [this] { return server_.waitForReadyRead(10) && server_.canReadLine(); });
     qputenv("DISPLAY", ":" + server_.readLine().trimmed());
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // xdotool searches the old-style titles, which Qt writes in the encoding of its locale.
+    qputenv("LC_ALL", "C.UTF-8");
 }
 
 std::string VirtualDisplay::findWindow(const std::string& title) const {
