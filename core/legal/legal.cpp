@@ -1,5 +1,6 @@
 #include "core/legal/legal.h"
 
+#include "core/legal/dash_line.h"
 #include "core/lib/base/typed_number.h"
 #include "core/lib/study/insurance.h"
 #include "core/lib/study/legal_parameters.h"
@@ -17,7 +18,6 @@ enum class Item {
     VolumetricBudget
 };
 
-constexpr int screenWidth = 77;
 constexpr int choiceRow = 13;
 constexpr int questionRow = 23;
 
@@ -38,7 +38,7 @@ void ApplyDefaults(StudyBlock& study) {
 void DrawParameters(Screen& screen, const StudyBlock& study) {
     screen.clear();
     screen.line(u" ΠΑΡΑΚΑΛΩ ΝΑ ΕΛΕΓΞΕΤΕ ΠΡΟΣΕΚΤΙΚΑ ΤΟΥΣ ΠΑΡΑΚΑΤΩ ΣΥΝΤΕΛΕΣΤΕΣ     ( N1337/83 )");
-    screen.line(Dashes(screenWidth));
+    screen.line(DashLine());
     screen.line(u" 1  ΧΡΗΣΗ ΤΟΥ ΟΙΚΟΔΟΜΗΜΑΤΟΣ...................", InWords(study.legalUseCategory));
     screen.line(u" 2  ΠΟΙΟΤΗΤΑ ΚΑΤΑΣΚΕΥΗΣ.......................", InWords(study.legalQuality));
     screen.line(u" 3  ", InWords(study.legalOtherBuildings));
@@ -70,7 +70,7 @@ void DrawLegend(Screen& screen) {
 /// Asks until the value is accepted. An empty answer leaves the field as it is.
 void AskValue(Console& console, TextView prompt, Single& field, bool (*accepts)(Single)) {
     for (;; console.tone()) {
-        console.blankRow(questionRow, screenWidth);
+        console.blankRow(questionRow, Frame::columns);
         const Text answer = console.ask(prompt);
         if (answer.empty()) return;
         if (const Single value = NumericValue(answer); accepts(value)) {
@@ -81,13 +81,13 @@ void AskValue(Console& console, TextView prompt, Single& field, bool (*accepts)(
 }
 
 void AskCompletion(Console& console, StudyBlock& study) {
-    console.lineAt(22, 1, Dashes(screenWidth));
+    console.lineAt(22, 1, DashLine());
     AskValue(console, u"Δώστε ποσοστό ολοκλήρωσης των οικοδομικών εργασιών % =", study.legalCompletion,
              [](Single percent) { return percent > 1 && percent <= 100; });
 }
 
 void AskVolumetricBudget(Console& console, StudyBlock& study) {
-    console.lineAt(20, 1, Dashes(screenWidth));
+    console.lineAt(20, 1, DashLine());
     console.line(u" Δώστε τον προϋπολογισμό του αυθεραίτου σύμφωνα με τους συντελεστές           ");
     console.line(u" ογκομετρικού προϋπολογισμού που ίσχυαν την εποχή που δηλώθηκε το αυθαίρετο   ");
     AskValue(console, u" στην πολεοδομία (σε Ευρώ) :", study.legalVolumetricBudget,
@@ -98,9 +98,9 @@ void RemindOfVolumetricBudget(Console& console) {
     console.tone();
     console.moveTo(choiceRow);
     console.lines({
-        Dashes(screenWidth),
+        DashLine(),
         u"                  Π Ρ Ο Σ Ο Χ Η  -  Υ Π Ο Μ Ν Η Μ Α                         ",
-        Dashes(screenWidth),
+        DashLine(),
         u" Αφού ο χρόνος που δηλώθηκε το αυθαίρετο στην πολεοδομία είναι πριν τις      ",
         u" 5-12-89, για τον υπολογισμό των προστίμων πρέπει να προσδιορίσετε τον       ",
         u" προϋπολογισμό του αυθαιρέτου ογκομετρικά σύμφωνα με τους συντελεστές        ",
@@ -137,8 +137,8 @@ void ParametersScreen(Console& console, StudyBlock& study) {
         console.moveTo(choiceRow);
         const Text answer = console.ask(u" ΕΚΛΟΓΗ : ");
         const Item lastItem = IsValuedByVolume(study) ? Item::VolumetricBudget : Item::DeclarationTime;
-        if (const auto item = ChoiceOf(answer, 1, NumberOf(lastItem))) {
-            Change(console, study, static_cast<Item>(*item));
+        if (const auto item = ItemOf(answer, lastItem)) {
+            Change(console, study, *item);
         } else if (!IsEmptyOrZero(answer)) {
             console.tone();
         } else if (IsValuedByVolume(study) && study.legalVolumetricBudget <= 0) {

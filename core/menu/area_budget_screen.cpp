@@ -2,8 +2,8 @@
 
 #include "core/lib/base/typed_number.h"
 #include "core/lib/study/budgets.h"
-#include "core/lib/ui/list_labels.h"
 #include "core/lib/ui/questions.h"
+#include "core/lib/ui/study_lines.h"
 #include "core/menu/area_rules.h"
 #include "core/menu/budget_guard.h"
 #include "core/menu/dash_line.h"
@@ -145,8 +145,8 @@ void AreaBudgetScreen(Console& console, StudyBlock& study) {
     for (;;) {
         Draw(console, study);
         const Text answer = console.ask(u" ΔΩΣΤE AA = ");
-        if (const auto number = ChoiceOf(answer, 1, study.spaceUseTable.size())) {
-            EditSpace(console, study, static_cast<SpaceKind>(*number));
+        if (const auto kind = ItemOf(answer, allSpaceKinds.back())) {
+            EditSpace(console, study, *kind);
         } else if (!IsEmptyOrZero(answer)) {
             console.tone();
         } else if (HasOnlyAuxiliarySpaces(study)) {

@@ -6,6 +6,7 @@
 #include "core/lib/base/typed_number.h"
 #include "core/lib/study/budgets.h"
 #include "core/lib/study/fees.h"
+#include "core/lib/study/insurance.h"
 #include "core/menu/budget_rules.h"
 
 namespace zu::menu {
@@ -43,12 +44,9 @@ void BecomeDemolition(StudyBlock& study) {
     for (StudyKindRow& row : study.studyKindTable) ClearKindFees(row);
 }
 
-/// Each of the two reductions of the day-wages holds for some uses only.
 void DropUnfoundedWageReductions(StudyBlock& study) {
-    const bool shopsOrOffices = CountWithArea(study, shopAndOfficeKinds) > 0;
-    if (shopsOrOffices || CountWithArea(study, specialSpaceKinds) > 0) study.subtractFifth = false;
-    if (!shopsOrOffices && !HasSpecialUse(study, SpecialUse::CommercialCentre))
-        study.housedTradesFinishes = false;
+    if (!MaySubtractFifth(study)) study.subtractFifth = false;
+    if (!MayHaveHousedFinishes(study)) study.housedTradesFinishes = false;
 }
 
 }  // namespace

@@ -43,10 +43,10 @@ void CategoriesScreen(Console& console, StudyBlock& study) {
         DrawCategories(console, study);
         const Text answer = console.ask(u" ΔΩΣΤΕ AA=");
         if (IsEmptyOrZero(answer) || answer == kindListWayBack) return;
-        const auto number = ChoiceOf(answer, 1, studyKindNames.size());
-        if (!number) {
+        const auto kind = ItemOf(answer, allStudyKinds.back());
+        if (!kind) {
             console.tone();
-        } else if (!ChangeCategory(console, study, static_cast<StudyKind>(*number))) {
+        } else if (!ChangeCategory(console, study, *kind)) {
             return;
         }
     }

@@ -119,12 +119,12 @@ Program ChangeOfUseScreen(Console& console, StudyBlock& study, const Settings& k
     }
     for (;;) {
         Draw(console, study);
-        const auto item = ChoiceOf(console.ask(u" ΕΚΛΟΓΗ : "), 1, NumberOf(Item::StartAgain));
+        const auto item = ItemOf(console.ask(u" ΕΚΛΟΓΗ : "), Item::StartAgain);
         if (!item) {
             console.tone();
             continue;
         }
-        switch (static_cast<Item>(*item)) {
+        switch (*item) {
         case Item::Difference: EditAmount(console, u" ΔΩΣΤΕ ΔΙΑΦΟΡΑ ΠΡΟΥΠΟΛΟΓΙΣΜΩΝ :", study.budget); break;
         case Item::Alterations: EditAlterations(console, study); break;
         case Item::OldUseFee:

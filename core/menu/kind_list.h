@@ -2,7 +2,7 @@
 
 #include "core/lib/base/line_writer.h"
 #include "core/lib/study/study_block.h"
-#include "core/lib/ui/list_labels.h"
+#include "core/lib/ui/study_lines.h"
 
 namespace zu::menu {
 

@@ -145,8 +145,8 @@ Program Answer(Office& office, TextView answer) {
         return Program::Menu;
     }
     if (answer == u"11.1") return BuildingCost(console, study);
-    const auto number = ChoiceOf(answer, 1, NumberOf(Item::EngineerArchive));
-    return number ? Choose(office, static_cast<Item>(*number)) : Refuse(console);
+    const auto item = ItemOf(answer, Item::EngineerArchive);
+    return item ? Choose(office, *item) : Refuse(console);
 }
 
 }  // namespace

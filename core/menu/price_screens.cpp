@@ -8,8 +8,6 @@
 namespace zu::menu {
 namespace {
 
-constexpr Single lowestZonePrice = 50;
-
 /// A price can change freely until a budget has been worked out from it.
 bool MayChangePrice(Console& console, StudyBlock& study) {
     return study.budget == 0 || ConfirmBudgetReset(console, study);

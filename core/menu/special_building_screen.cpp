@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/lib/base/typed_number.h"
-#include "core/lib/ui/list_labels.h"
+#include "core/lib/ui/study_lines.h"
 #include "core/menu/area_rules.h"
 #include "core/menu/dash_line.h"
 

@@ -36,8 +36,7 @@ std::optional<SpecialCase> AskSpecialCase(Console& console) {
         });
         const Text answer = console.ask(u" ΕΚΛΟΓΗ:");
         if (answer.empty()) return std::nullopt;
-        if (const auto number = ChoiceOf(answer, 1, NumberOf(SpecialCase::Decree267)))
-            return static_cast<SpecialCase>(*number);
+        if (const auto chosen = ItemOf(answer, SpecialCase::Decree267)) return chosen;
         console.tone();
     }
 }

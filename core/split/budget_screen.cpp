@@ -4,8 +4,9 @@
 
 #include "core/lib/base/typed_number.h"
 #include "core/lib/study/budgets.h"
-#include "core/lib/ui/list_labels.h"
 #include "core/lib/ui/questions.h"
+#include "core/lib/ui/study_lines.h"
+#include "core/split/dash_line.h"
 #include "core/split/partial_budget_rules.h"
 
 namespace zu::split {
@@ -42,7 +43,7 @@ void DrawKind(Screen& screen, const StudyBlock& study, StudyKind kind) {
 
 void Draw(Screen& screen, const StudyBlock& study) {
     screen.clear();
-    screen.lines({u"    ΕΙΔΟΣ ΜΕΛΕΤΗΣ       ΠΡΟΥΠΟΛΟΓΙΣΜΟΣ", Dashes(77)});
+    screen.lines({u"    ΕΙΔΟΣ ΜΕΛΕΤΗΣ       ΠΡΟΥΠΟΛΟΓΙΣΜΟΣ", DashLine()});
     for (const StudyKind kind : allStudyKinds) DrawKind(screen, study, kind);
     screen.line(u" <ENTER> = Επιστροφή στο κεντρικό MENU");
     if (study.areaBudget != 0) DrawAreaReminder(screen, study);
@@ -101,8 +102,8 @@ void BudgetScreen(Console& console, StudyBlock& study) {
         if (IsEmptyOrZero(answer)) return;
         if (answer == defaultSharesAnswer) {
             if (!ShareOutAgain(console, study)) return;
-        } else if (const auto number = ChoiceOf(answer, 1, studyKindNames.size())) {
-            if (!EditKind(console, study, static_cast<StudyKind>(*number))) return;
+        } else if (const auto kind = ItemOf(answer, allStudyKinds.back())) {
+            if (!EditKind(console, study, *kind)) return;
         } else {
             console.tone();
         }

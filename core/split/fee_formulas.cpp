@@ -9,11 +9,6 @@
 namespace zu::split {
 namespace {
 
-struct Fees {
-    Single study;
-    Single supervision;
-};
-
 /// What one budget earns in one fee category.
 struct FeePart {
     Single cubeRoot;

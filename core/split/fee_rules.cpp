@@ -28,21 +28,16 @@ void CancelKindFee(StudyKindRow& row) {
     ClearFeeAmounts(row);
 }
 
-FeeTotals TotalsOf(const StudyBlock& study) {
-    return {study.programmingStudyFee + SumOfStudyFees(study),
-            study.programmingSupervisionFee + SumOfSupervisionFees(study)};
-}
-
 bool IsBelowMinimumFee(const StudyBlock& study) {
-    const Single total = TotalsOf(study).both();
+    const Single total = FeeTableTotals(study).total();
     const Single topographic = study[StudyKind::Topographical].studyFee;
     return total != 0 && total != topographic && total - topographic < std::floor(MinimumFee(study));
 }
 
 bool MinimumFeeAdjustment(StudyBlock& study) {
     study.feesCapped = true;
-    const Single programming = ProgrammingFee(study);
-    const double scaled = TotalsOf(study).both() - programming;
+    const Single programming = ProgrammingFees(study).total();
+    const double scaled = FeeTableTotals(study).total() - programming;
     const Single factor = scaled != 0 ? (MinimumFee(study) - programming) / scaled : 1;
 
     Single sum = programming;

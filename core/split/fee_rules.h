@@ -19,16 +19,6 @@ std::optional<FeeCode> ReadFeeCode(Single value);
 
 void CancelKindFee(StudyKindRow& row);
 
-/// With the programming fee, without the out-of-seat fee.
-struct FeeTotals {
-    Single study;
-    Single supervision;
-
-    Single both() const { return study + supervision; }
-};
-
-FeeTotals TotalsOf(const StudyBlock& study);
-
 /// The topographic fee does not count towards the minimum, and on its own needs none.
 bool IsBelowMinimumFee(const StudyBlock& study);
 

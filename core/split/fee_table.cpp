@@ -84,7 +84,7 @@ Next Leave(Console& console, StudyBlock& study) {
 }
 
 Next Answer(Console& console, StudyBlock& study, TextView answer) {
-    if (CancelsProgramming(answer) && ProgrammingFee(study) != 0) {
+    if (CancelsProgramming(answer) && ProgrammingFees(study).total() != 0) {
         study.programmingCancelled = true;
         return Next::Stay;
     }

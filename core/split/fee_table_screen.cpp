@@ -2,8 +2,8 @@
 
 #include "core/lib/study/budgets.h"
 #include "core/lib/study/fees.h"
-#include "core/lib/ui/list_labels.h"
-#include "core/split/fee_rules.h"
+#include "core/lib/ui/study_lines.h"
+#include "core/split/dash_line.h"
 
 namespace zu::split {
 namespace {
@@ -53,17 +53,17 @@ void FeeRow(Screen& screen, const StudyBlock& study, StudyKind kind) {
 }  // namespace
 
 void DrawFeeTable(Screen& screen, const StudyBlock& study) {
-    const bool hasProgramming = ProgrammingFee(study) != 0;
+    const bool hasProgramming = ProgrammingFees(study).total() != 0;
     screen.clear();
     screen.line(u" λ=", study.lambda, u"   Είδος οικοδομής:", WorkLabel(study), u"      ΠΡΟΥΠ.=",
                 Picture(u"#########", BudgetWithModification(study)), u"    ΣΕΙΣΜΟΣ:",
                 YesNo(study.seismicCheck));
     screen.moveTo(2);
     screen.lines({
-        Dashes(77),
+        DashLine(),
         u"    ΕΙΔΟΣ ΜΕΛΕΤΗΣ        KAT.      ΠΡΟΥΠ.      ΜΕΛΕΤΗ     ΕΠΙΒΛΕΨΗ     ΣΥΝΟΛΟ",
         hasProgramming ? u"--------------X = Ακύρωση προγραμματισμού - τευχών---------------------------"
-                       : Dashes(77),
+                       : DashLine(),
         u"    ΠΡΟΓΡΑΜΜΑΤΙΣΜΟΣ + ΤΕΥΧΗ",
     });
     if (hasProgramming) {
@@ -74,8 +74,8 @@ void DrawFeeTable(Screen& screen, const StudyBlock& study) {
 
     screen.writeAt(totalsRow, 1, u" <ENTER> = Επιστροφή στο κεντρικό MENU");
     constexpr Single smallestTotalShown = 10;
-    const FeeTotals totals = TotalsOf(study);
-    if (totals.both() >= smallestTotalShown) DrawFees(screen, totalsRow, totals.study, totals.supervision);
+    const Fees totals = FeeTableTotals(study);
+    if (totals.total() >= smallestTotalShown) DrawFees(screen, totalsRow, totals.study, totals.supervision);
     screen.moveTo(feeTablePromptRow);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/lib/base/typed_number.h"
 #include "core/lib/ui/greek_line_input.h"
+#include "core/staff/dash_line.h"
 #include "core/staff/engineer_items.h"
 
 namespace zu::staff {
@@ -53,7 +54,7 @@ void AddEngineer(Console& console, StudyBlock& study, EngineerArchive& engineers
             console.waitForEnter(u"ΤΟ ΑΡΧΕΙΟ ΔΕΝ ΔΕΧΕΤΑΙ ΠΕΡΙΣΣΟΤΕΡΟΥΣ ΑΠΟ 99 ΜΗΧΑΝΙΚΟΥΣ  ");
             return;
         }
-        console.line(Dashes(75));
+        console.line(DashLine());
         const auto engineer = AskParticulars(console, study, engineers);
         if (!engineer) return;
         console.blankRow(confirmationRow, Frame::columns);

@@ -1,5 +1,7 @@
 #include "core/staff/list_engineers.h"
 
+#include "core/staff/dash_line.h"
+
 namespace zu::staff {
 namespace {
 
@@ -9,7 +11,7 @@ void DrawHeading(Screen& screen) {
     screen.clear();
     screen.line(u" ΣΥΝΟΠΤΙΚΟΣ ΕΛΕΓΧΟΣ ΑΡΧΕΙΟΥ");
     screen.line(u" AA  ΕΠΩΝΥΜΟ              ΟΝΟΜΑ                ΕΙΔΙΚΟΤΗΤΑ");
-    screen.line(Dashes(75));
+    screen.line(DashLine());
 }
 
 }  // namespace

@@ -6,22 +6,23 @@
 #include "core/lib/files/study_archive.h"
 #include "core/lib/ui/file_error_notice.h"
 #include "core/lib/ui/file_listing.h"
+#include "core/staff/dash_line.h"
 
 namespace zu::staff {
 namespace {
 
 void DrawReminder(Console& console, std::span<const Text> fileNames) {
     console.clear();
-    console.lines({u" Σας θυμίζουμε ότι έχετε χρησιμοποιήση τα εξής αρχεία ARX-....:", Dashes(75), u""});
+    console.lines({u" Σας θυμίζουμε ότι έχετε χρησιμοποιήση τα εξής αρχεία ARX-....:", DashLine(), u""});
     WriteFileListing(console, fileNames);
-    console.line(Dashes(75));
+    console.line(DashLine());
     console.tone();
     console.lines({
         u" ΠΡΟΣΟΧΗ",
         u" ΔΩΣΤΕ  ένα-προς-ένα  ΟΛΑ ΤΑ ΟΝΟΜΑΤΑ ΤΩΝ ΑΡΧΕΙΩΝ που έχετε χρησιμοποιήσει.",
         u" Προσέξτε να δώσετε το όνομα κάθε αρχείου ΜΟΝΟΝ ΜΙΑ ΦΟΡΑ.",
         u" Οταν τελειώσετε με  -ΟΛΑ-  τα αρχεία , δώστε <ENTER>",
-        Dashes(75),
+        DashLine(),
     });
 }
 

@@ -28,8 +28,8 @@ Item AskMenu(Console& console) {
             u" 5  ΕΠΙΣΤΡΟΦΗ ΣΤΟ ΚΕΝΤΡΙΚΟ MENU",
             u"",
         });
-        if (const auto choice = ChoiceOf(console.ask(u" ΕΚΛΟΓΗ : "), 1, NumberOf(Item::Leave))) {
-            return static_cast<Item>(*choice);
+        if (const auto item = ItemOf(console.ask(u" ΕΚΛΟΓΗ : "), Item::Leave)) {
+            return *item;
         }
     }
 }

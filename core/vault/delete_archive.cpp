@@ -2,6 +2,7 @@
 
 #include "core/lib/ui/file_listing.h"
 #include "core/vault/active_archive.h"
+#include "core/vault/dash_line.h"
 
 namespace zu::vault {
 namespace {
@@ -20,7 +21,7 @@ Text AskName(Console& console, TextView areaName, std::span<const Text> fileName
 bool ConfirmDeletion(Console& console, TextView name) {
     console.line();
     console.toneTwice();
-    console.line(Dashes(75));
+    console.line(DashLine());
     console.line(u" ΠΡΟΣΟΧΗ ! Πρόκειται να διαγράψετε όλες τις μελέτες που");
     console.line(u" περιέχονται στο αρχείο  ARX-", name);
     console.line();

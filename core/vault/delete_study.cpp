@@ -2,6 +2,7 @@
 
 #include "core/lib/base/typed_number.h"
 #include "core/vault/active_archive.h"
+#include "core/vault/dash_line.h"
 #include "core/vault/note.h"
 
 namespace zu::vault {
@@ -33,7 +34,7 @@ bool ConfirmDeletion(Console& console, const StudySlot& slot, TextView archiveNa
     console.line(u" ΙΔΙΟΚΤΗΤΗΣ....", slot.ownerName());
     if (!slot.noteLine1().empty())
         console.lines({u" ΥΠΟΜΝΗΜΑ", JoinedNote(slot.noteLine1(), slot.noteLine2())});
-    console.line(Dashes(75));
+    console.line(DashLine());
     console.toneTwice();
     console.lines({u" ΠΡΟΣΟΧΗ", u" =======", u" Είναι προτιμητέο να μην διαγράψετε τα στοιχεία του έργου,"});
     console.line(u" γιατί θα αλλάξη η αρίθμηση των υπολοίπων έργων στο αρχείο  ARX-", archiveName);

@@ -2,6 +2,7 @@
 
 #include "core/lib/base/typed_number.h"
 #include "core/lib/ui/greek_line_input.h"
+#include "core/vault/dash_line.h"
 #include "core/vault/note.h"
 
 namespace zu::vault {
@@ -50,7 +51,7 @@ std::optional<int> AskItem(Console& console, const StudyBlock& study) {
 
 void EditTextItem(Console& console, StudyBlock& study, const TextItem& item) {
     console.line(item.caption, study.*item.field);
-    console.line(Dashes(75));
+    console.line(DashLine());
     EditText(console, study, item.question, study.*item.field, textLimit);
 }
 
@@ -60,7 +61,7 @@ bool EditStudyIdentity(Console& console, StudyBlock& study) {
     bool edited = false;
     while (const auto item = AskItem(console, study)) {
         edited = true;
-        console.line(Dashes(75));
+        console.line(DashLine());
         if (*item == noteItem) {
             EditNote(console, study);
         } else {

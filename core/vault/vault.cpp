@@ -47,7 +47,7 @@ Item StudyArchiveMenu(Console& console, const StudyBlock& study) {
         DrawMenu(console, study);
         const Text answer = console.ask(u" ΕΚΛΟΓΗ : ");
         if (answer == u"*") return Item::Area;
-        if (const auto choice = ChoiceOf(answer, 1, NumberOf(Item::Leave))) return static_cast<Item>(*choice);
+        if (const auto item = ItemOf(answer, Item::Leave)) return *item;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/wages/coefficients_screen.h"
 
 #include "core/lib/base/typed_number.h"
+#include "core/wages/dash_line.h"
 
 namespace zu::wages {
 namespace {
@@ -79,7 +80,7 @@ void CoefficientsScreen(Office& office) {
         DrawCoefficients(console, office.study);
         const Text answer = console.ask(u" ΕΚΛΟΓΗ : ");
         if (answer.empty()) break;
-        console.line(Dashes(dashLineWidth));
+        console.line(DashLine());
         if (const auto item = ChoiceOf(answer, 1, wholeStampsItem)) {
             changed |= ChangeItem(console, office.study, *item);
         } else {

@@ -1,7 +1,9 @@
 #include "core/wages/reductions_menu.h"
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/study/insurance.h"
 #include "core/wages/coefficients_screen.h"
+#include "core/wages/dash_line.h"
 
 namespace zu::wages {
 namespace {
@@ -30,19 +32,11 @@ void DrawMenu(Screen& screen, const StudyBlock& study) {
 
 void AskWholeDayWages(Console& console, std::initializer_list<TextView> explanation, TextView prompt,
                       Single& dayWages) {
-    console.line(Dashes(dashLineWidth));
+    console.line(DashLine());
     console.line(u" Δώστε τον αριθμό των ημερομισθίων που αντιστοιχούν");
     console.lines(explanation);
     const Text answer = console.ask(prompt);
     if (!answer.empty()) dayWages = RoundToUnit(NumericValue(answer));
-}
-
-bool HasOnlyDwellings(const StudyBlock& study) {
-    return AreaOf(study, shopAndOfficeKinds) + AreaOf(study, specialSpaceKinds) == 0;
-}
-
-bool HasShopsOrOffices(const StudyBlock& study) {
-    return CountWithArea(study, shopAndOfficeKinds) > 0 || HasSpecialUse(study, SpecialUse::CommercialCentre);
 }
 
 /// A reduction is turned on only where it applies, and it puts out the one that it cannot go with.
@@ -64,10 +58,11 @@ void Choose(Office& office, Item item) {
         AskWholeDayWages(console, {}, u" σε πρόσθετο αναλυτικό προυπολογισμό : ", study.additionalDayWages);
         break;
     case Item::Fifth:
-        SwitchReduction(console, study.subtractFifth, HasOnlyDwellings(study), study.housedTradesFinishes);
+        SwitchReduction(console, study.subtractFifth, MaySubtractFifth(study), study.housedTradesFinishes);
         break;
     case Item::HousedFinishes:
-        SwitchReduction(console, study.housedTradesFinishes, HasShopsOrOffices(study), study.subtractFifth);
+        SwitchReduction(console, study.housedTradesFinishes, MayHaveHousedFinishes(study),
+                        study.subtractFifth);
         break;
     case Item::HousedStructure: study.housedTradesStructure = !study.housedTradesStructure; break;
     case Item::Coefficients: CoefficientsScreen(office); break;
@@ -81,8 +76,8 @@ void ReductionsMenu(Office& office) {
         DrawMenu(office.console, office.study);
         const Text answer = office.console.ask(u" ΕΚΛΟΓΗ : ");
         if (answer.empty()) return;
-        if (const auto item = ChoiceOf(answer, 1, NumberOf(Item::Coefficients))) {
-            Choose(office, static_cast<Item>(*item));
+        if (const auto item = ItemOf(answer, Item::Coefficients)) {
+            Choose(office, *item);
         } else {
             office.console.tone();
         }

@@ -1,6 +1,7 @@
 #include "core/wages/wages.h"
 
 #include "core/wages/coefficients_screen.h"
+#include "core/wages/dash_line.h"
 #include "core/wages/day_wages.h"
 #include "core/wages/reductions_menu.h"
 
@@ -11,7 +12,7 @@ namespace {
 constexpr TextView reductionsAnswer = u"6";
 
 void WarnCountNotPositive(Console& console) {
-    console.line(Dashes(dashLineWidth));
+    console.line(DashLine());
     console.toneTwice();
     console.lines({
         u"   Π Ρ Ο Σ Ο Χ Η",

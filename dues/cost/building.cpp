@@ -60,16 +60,8 @@ bool HasDwellings(const StudyBlock& study) {
     return CountWithArea(study, residentialKinds) > 0;
 }
 
-bool HasShopsOrOffices(const StudyBlock& study) {
-    return CountWithArea(study, shopAndOfficeKinds) > 0;
-}
-
 int CountMainUses(const StudyBlock& study) {
     return HasDwellings(study) + HasShopsOrOffices(study) + CountWithArea(study, specialSpaceKinds);
-}
-
-bool HasNonDwellingMainUse(const StudyBlock& study) {
-    return HasShopsOrOffices(study) || CountWithArea(study, specialSpaceKinds) > 0;
 }
 
 bool HasSeveralDwellingKinds(const StudyBlock& study) {

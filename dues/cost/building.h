@@ -37,12 +37,10 @@ std::optional<BuildingCategory> SpecialUseCategory(SpecialUse use);
 std::vector<SpaceKind> SpecialKindsInUse(const StudyBlock& study);
 
 bool HasDwellings(const StudyBlock& study);
-bool HasShopsOrOffices(const StudyBlock& study);
 /// The dwellings count as one use, the shops and offices as one, and each special building as one.
 int CountMainUses(const StudyBlock& study);
 
-/// Either of these two rules out a single dwelling.
-bool HasNonDwellingMainUse(const StudyBlock& study);
+/// Like any main use but dwellings, this rules out a single dwelling.
 bool HasSeveralDwellingKinds(const StudyBlock& study);
 
 /// Only dwellings, shops, offices and commercial centres cost more in an expensive zone.

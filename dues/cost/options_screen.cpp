@@ -1,7 +1,7 @@
 #include "dues/cost/options_screen.h"
 
 #include "core/lib/base/typed_number.h"
-#include "dues/cost/layout.h"
+#include "dues/cost/dash_line.h"
 #include "dues/cost/starting_cost_screen.h"
 #include "dues/cost/zone_screens.h"
 
@@ -22,14 +22,14 @@ void DrawTitle(Screen& screen) {
     screen.lines({
         u"       ΠΡΟΓΡΑΜΜΑ ΚΑΘΟΡΙΣΜΟΥ ΚΟΣΤΟΥΣ ΟΙΚΟΔΟΜΩΝ ΚΑΙ ΕΣΟΔΩΝ ΥΠΕΡΓΟΛΑΒΩΝ",
         u"              Σύμφωνα με την από 5-12-94 διυπουργική απόφαση",
-        dashLine,
+        DashLine(),
         u"",
     });
 }
 
 void RefuseBuildingWithoutAreas(Console& console) {
     DrawTitle(console);
-    console.line(dashLine);
+    console.line(DashLine());
     console.tone();
     console.line(u"   ΠΡΟΣΟΧΗ");
     console.line(u"   Για να προχωρήσετε στην διαδικασία αυτή, πρέπει να έχετε περιγράψει");
@@ -77,9 +77,7 @@ Text AskOption(Console& console, const StudyBlock& study) {
 
 /// Nothing for an answer that names no item on the screen.
 std::optional<Option> OptionOf(TextView answer, const StudyBlock& study) {
-    const auto number = ChoiceOf(answer, NumberOf(Option::Faces), NumberOf(Option::StartingCost));
-    if (!number) return std::nullopt;
-    const auto option = static_cast<Option>(*number);
+    const auto option = ItemOf(answer, Option::StartingCost);
     if (option == Option::NearbyZone && !HasZoneUses(study)) return std::nullopt;
     if (option == Option::MeanZonePrice && (!HasZoneUses(study) || study.luxuryZonePrice == 0)) {
         return std::nullopt;
@@ -88,7 +86,7 @@ std::optional<Option> OptionOf(TextView answer, const StudyBlock& study) {
 }
 
 void RefuseSingleDwelling(Console& console, TextView reason) {
-    console.line(dashLine);
+    console.line(DashLine());
     console.tone();
     console.line(u" ΠΡΟΣΟΧΗ");
     console.line(u" Το κτίριο δεν μπορεί να είναι μονοκατοικία, γιατί έχετε ήδη δώσει");

@@ -2,7 +2,7 @@
 
 #include "core/lib/base/typed_number.h"
 #include "core/lib/ui/greek_line_input.h"
-#include "dues/cost/layout.h"
+#include "dues/cost/dash_line.h"
 #include "dues/cost/subwork_screen.h"
 
 namespace zu::cost {
@@ -59,14 +59,14 @@ Text AskItem(Console& console, const StudyBlock& study, const PrintOrder& order)
 
 void EditTitle(Console& console, StudyBlock& study) {
     console.line(u" ΤΙΤΛΟΣ ΕΡΓΟY : ", study.projectTitle);
-    console.line(dashLine);
+    console.line(DashLine());
     EditText(console, study, u" (0) ΔΩΣΤΕ ΝΕΟ ΤΙΤΛΟ : ", study.projectTitle, firstTextLimit);
 }
 
 void EditAddress(Console& console, StudyBlock& study) {
     console.line(u" ΔΙΕΥΘΥΝΣΗ  ΕΡΓΟΥ : ", study.projectAddress);
     console.line(u"                    ", study.projectMunicipality);
-    console.line(dashLine);
+    console.line(DashLine());
     if (!EditText(console, study, u" (0) ΔΩΣΤΕ  ΝΕA   ΔΙΕΥΘΥΝΣΗ : ", study.projectAddress, firstTextLimit)) {
         return;
     }
@@ -76,7 +76,7 @@ void EditAddress(Console& console, StudyBlock& study) {
 void EditOwner(Console& console, StudyBlock& study) {
     console.line(u"ΙΔΙΟΚΤΗΤΗΣ....................", study.ownerName);
     console.line(u"ΔΙΕΥΘΥΝΣΗ ΚΑΤΟΙΚΙΑΣ ΙΔΙΟΚΤΗΤΗ ", study.ownerStreet);
-    console.line(dashLine);
+    console.line(DashLine());
     if (!EditText(console, study, u" (0) ΔΩΣΤΕ  ΝΕΟN   ΙΔΙΟΚΤΗΤΗ : ", study.ownerName, firstTextLimit)) {
         return;
     }
@@ -107,13 +107,13 @@ std::optional<PrintOrder> CostPrintMenu(Office& office, const EngineerRecord& de
             if (!ConfirmInstallationShares(console, study)) SubworkScreen(office);
             continue;
         }
-        const auto item = ChoiceOf(answer, NumberOf(Item::Title), NumberOf(Item::Leave));
+        const auto item = ItemOf(answer, Item::Leave);
         if (!item) {
             console.tone();
             continue;
         }
-        console.line(dashLine);
-        switch (static_cast<Item>(*item)) {
+        console.line(DashLine());
+        switch (*item) {
         case Item::Title: EditTitle(console, study); break;
         case Item::Address: EditAddress(console, study); break;
         case Item::Owner: EditOwner(console, study); break;

@@ -1,8 +1,8 @@
 #include "dues/cost/starting_cost_screen.h"
 
 #include "core/lib/base/typed_number.h"
+#include "dues/cost/dash_line.h"
 #include "dues/cost/keep_question.h"
-#include "dues/cost/layout.h"
 
 namespace zu::cost {
 namespace {
@@ -36,13 +36,13 @@ Text AskCategory(Console& console, const StartingCosts& startingCosts) {
         u"  Οι οικοδομές γενικά κατατάσσονται σε οκτώ συνολικά κατηγορίες.",
         u"Ο παρακάτω πίνακας δείχνει το κόστος εκκίνησης (ΕΥΡΩ/μ2) για κάθε",
         u"μια από τις οκτώ αυτές κατηγορίες:",
-        dashLine,
+        DashLine(),
     });
     for (const BuildingCategory category : allBuildingCategories) {
         console.line(categoryLabels[category], startingCosts[category]);
     }
     console.lines({
-        dashLine,
+        DashLine(),
         u" ΥΠΟΜΝΗΜΑ",
         u" Εχετε την δυνατότητα να τροποποιήσετε τις τιμές αυτές του (ΚΕ).",
         u" Εάν οι τιμές που φαίνονται στην οθόνη σας ικανοποιούν, δώστε <ENTER>.",
@@ -90,9 +90,8 @@ void StartingCostScreen(Office& office, StartingCosts& startingCosts) {
     for (;;) {
         const Text answer = AskCategory(office.console, startingCosts);
         if (answer.empty()) break;
-        if (const auto category = ChoiceOf(answer, 1, StartingCosts::size())) {
-            costChanged |=
-                EditStartingCost(office.console, startingCosts[static_cast<BuildingCategory>(*category)]);
+        if (const auto category = ItemOf(answer, allBuildingCategories.back())) {
+            costChanged |= EditStartingCost(office.console, startingCosts[*category]);
         } else {
             office.console.tone();
         }

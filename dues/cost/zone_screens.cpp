@@ -3,12 +3,10 @@
 #include <optional>
 
 #include "core/lib/base/typed_number.h"
-#include "dues/cost/layout.h"
+#include "dues/cost/dash_line.h"
 
 namespace zu::cost {
 namespace {
-
-constexpr Single lowestZonePrice = 50;
 
 /// Nothing for an empty answer, or for a price that is refused.
 std::optional<Single> AskZonePrice(Console& console, TextView prompt) {
@@ -21,7 +19,7 @@ std::optional<Single> AskZonePrice(Console& console, TextView prompt) {
 }
 
 void RefuseNearbyZone(Console& console, Single zonePrice) {
-    console.line(dashLine);
+    console.line(DashLine());
     console.tone();
     console.line(u" ΠΡΟΣΟΧΗ");
     console.line(u" Εχετε ήδη δώσει τιμή ζώνης ΤΖ =", zonePrice);
@@ -31,7 +29,7 @@ void RefuseNearbyZone(Console& console, Single zonePrice) {
 
 std::optional<Single> AskNearbyZonePrice(Console& console) {
     console.lines({
-        dashLine,
+        DashLine(),
         u" ΠΡΟΣΟΧΗ",
         u" Εάν το κτίριο ευρίσκεται ΕΚΤΟΣ περιοχής αντικειμενικού προσδιορισμού αξίας",
         u" ακινήτων, αλλά σε απόσταση λιγότερο από 3000 m, δώστε την τιμή TZ της",
@@ -46,7 +44,7 @@ void DrawRegions(Screen& screen) {
         u" ΥΠΟΜΝΗΜΑ",
         u"   Η μέση τιμή ζώνης της περιφέρειας (μΤΖ), είναι ο μέσος αριθμητικός",
         u" όρος του συνόλου των τιμών των ζωνών (ΤΖ) που περιλαμβάνονται στην περιφέρεια.",
-        dashLine,
+        DashLine(),
         u" Κεντρική Μακεδονία................657",
         u" Δυτική Μακεδονία..................352",
         u" Ανατολική Μακεδονία και Θράκη.....531",
@@ -63,7 +61,7 @@ void DrawRegions(Screen& screen) {
         u" Βόρειο Αιγαίο.....................649",
         u" Νότιο Αιγαίο......................669",
         u" Κρήτη.............................519",
-        dashLine,
+        DashLine(),
     });
 }
 

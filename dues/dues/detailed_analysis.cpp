@@ -166,7 +166,7 @@ void PrintDetailedAnalysis(PrintChannel& out, const StudyBlock& study) {
             FeeFormulaLines(out, study, kind);
         }
     }
-    if (ProgrammingFee(study) != 0) {
+    if (ProgrammingFees(study).total() != 0) {
         beginBlock();
         WriteProgrammingBlock(out, study);
     }

@@ -40,12 +40,12 @@ Program DuesPrintSheet(Office& office) {
     return study.ikaTableCopies != 0 ? Program::Table : BackToMenu(office);
 }
 
-Program Fees(Office& office) {
+Program FeeSheet(Office& office) {
     const auto form = FeeSheetMenu(office.console, office.study);
     return form ? FeeSheetPrint(office, *form) : BackToMenu(office);
 }
 
-Program Taxes(Office& office, SheetTarget target) {
+Program TaxesSheet(Office& office, SheetTarget target) {
     const SettingsMenuResult result = DuesSettingsMenu(office, target);
     if (result == SettingsMenuResult::Back) return BackToMenu(office);
     if (result == SettingsMenuResult::DayWageMenu) {
@@ -60,9 +60,9 @@ Program Taxes(Office& office, SheetTarget target) {
 Program DuesMain(Office& office) {
     UseProgramColour(office, programColour);
     const Text entryAnswer = office.study.workText;
-    if (entryAnswer == u"16") return Fees(office);
-    if (entryAnswer == u"17") return Taxes(office, SheetTarget::Screen);
-    if (entryAnswer == u"18") return Taxes(office, SheetTarget::Printer);
+    if (entryAnswer == u"16") return FeeSheet(office);
+    if (entryAnswer == u"17") return TaxesSheet(office, SheetTarget::Screen);
+    if (entryAnswer == u"18") return TaxesSheet(office, SheetTarget::Printer);
     return BackToMenu(office);
 }
 

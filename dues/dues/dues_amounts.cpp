@@ -1,6 +1,5 @@
 #include "dues/dues/dues_amounts.h"
 
-#include <array>
 #include <utility>
 
 #include "core/lib/study/currency.h"
@@ -20,20 +19,7 @@ constexpr Single vatPercent = 18;
 /// The public fee, the stamp duty and ΟΓΑ together, in percent of the ΤΣΜΕΔΕ that is set apart.
 constexpr Single apartLeviesPercent = 2.9;
 
-/// A budget above `floor` owes `owedAtFloor` and `percent` of the excess. In euro.
-struct KhBracket {
-    Single floor;
-    Single owedAtFloor;
-    Single percent;
-};
-
-constexpr std::array<KhBracket, 4> khBrackets = {
-    {{587, 6.31, 2}, {293, 1.9, 1.5}, {147, 0.44, 1}, {58.5, 0, 0.5}}};
-constexpr Single flatKhPercent = 2;
-
-constexpr Single municipalityPercent = 0.5;
-/// In euro.
-constexpr Single municipalityThreshold = 293;
+constexpr KhBracket khBrackets[] = {{58.5, 0, 0.5}, {147, 0.44, 1}, {293, 1.9, 1.5}, {587, 6.31, 2}};
 
 Single TaxableBudget(const StudyBlock& study) {
     Single budget = study.budget;
@@ -46,11 +32,7 @@ Single UnroundedKh(const StudyBlock& study, Single taxableBudget) {
     if (!study.khDue) return 0;
     const Single base = taxableBudget - study.khExemptBudget - study.ownerExemption;
     if (PaysFlatKh(study)) return base * flatKhPercent / 100;
-    const Single rate = CurrencyRate(study);
-    for (const auto& [floor, owedAtFloor, percent] : khBrackets) {
-        if (base > floor * rate) return owedAtFloor * rate + (base - floor * rate) * percent / 100;
-    }
-    return 0;
+    return KhByBrackets(khBrackets, base, base, CurrencyRate(study));
 }
 
 Single UnroundedMunicipality(const StudyBlock& study, Single taxableBudget) {

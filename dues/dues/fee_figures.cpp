@@ -12,18 +12,6 @@ AreaTotals ComputeAreaTotals(const StudyBlock& study) {
     return {area, BudgetOf(study, allSpaceKinds)};
 }
 
-FeeTotals ComputeFeeTotals(const StudyBlock& study) {
-    Single studyFees = study.programmingStudyFee;
-    Single supervisionFees = study.programmingSupervisionFee;
-    for (const StudyKindRow& row : study.studyKindTable) {
-        studyFees += row.studyFee;
-        supervisionFees += row.supervisionFee;
-    }
-    return {.study = studyFees + study.outOfSeatFee,
-            .supervision = supervisionFees,
-            .total = studyFees + supervisionFees + study.outOfSeatFee};
-}
-
 StaticBudgetParts SplitStaticBudget(Single budget) {
     return {RoundToUnit(budget * splitStaticShare), RoundToUnit(budget * (1 - splitStaticShare))};
 }

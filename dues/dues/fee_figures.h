@@ -14,15 +14,6 @@ struct AreaTotals {
 
 AreaTotals ComputeAreaTotals(const StudyBlock& study);
 
-/// The last line of the fee table, with the programming and out-of-seat fees.
-struct FeeTotals {
-    Single study;
-    Single supervision;
-    Single total;
-};
-
-FeeTotals ComputeFeeTotals(const StudyBlock& study);
-
 /// The static budget of a special foundation. Each part is rounded, so together they may exceed it by 1.
 struct StaticBudgetParts {
     Single superstructure;

@@ -2,6 +2,8 @@
 
 #include "core/lib/study/budgets.h"
 #include "core/lib/study/fees.h"
+#include "core/lib/ui/study_lines.h"
+#include "dues/dues/dash_line.h"
 #include "dues/dues/detailed_analysis.h"
 #include "dues/dues/fee_figures.h"
 #include "dues/dues/summary_analysis.h"
@@ -105,10 +107,10 @@ Text BudgetColumn(const StudyBlock& study, StudyKind kind) {
 void WriteFeeTable(LineWriter& out, const StudyBlock& study) {
     out.lines({DashLine(), u"   ΕΙΔΟΣ ΜΕΛΕΤΗΣ     KAT.     ΠΡΟΥΠΟΛ.     ΜΕΛΕΤΗ     ΕΠΙΒΛΕΨΗ     ΣΥΝΟΛΟ",
                DashLine()});
-    if (ProgrammingFee(study) != 0) {
+    if (ProgrammingFees(study).total() != 0) {
         out.line(u"ΠΡΟΓΡΑΜΜΑΤΙΣΜΟΣ + ΤΕΥΧΗ ", Column(study.programmingBase),
                  Column(study.programmingStudyFee), Column(study.programmingSupervisionFee),
-                 Column(ProgrammingFee(study)));
+                 Column(ProgrammingFees(study).total()));
     }
     for (const StudyKind kind : allStudyKinds) {
         const StudyKindRow& row = study[kind];
@@ -117,15 +119,11 @@ void WriteFeeTable(LineWriter& out, const StudyBlock& study) {
                  BudgetColumn(study, kind), Column(row.studyFee), Column(row.supervisionFee),
                  Column(row.totalFee()));
     }
-    if (study.outOfSeatCount >= 1) {
-        const TextView label = study.outOfSeatCount == 1 ? u"ΜΕΛΕΤΗΤΗΣ ΕΚΤΟΣ ΕΔΡΑΣ : ΠΡΟΣΘ. ΑΜΟΙΒΗ="
-                                                         : u"ΜΕΛΕΤΗΤΕΣ ΕΚΤΟΣ ΕΔΡΑΣ : ΠΡΟΣΘ. ΑΜΟΙΒΗ=";
-        out.line(study.outOfSeatCount, label, Picture(u"#######", study.outOfSeatFee));
-    }
-    const FeeTotals totals = ComputeFeeTotals(study);
+    WriteOutOfSeatFee(out, study);
+    const Fees totals = TotalFees(study);
     out.line(u"                              ------------------------------------------");
     out.line(u"                              ΣΥΝΟΛΟ", Column(totals.study), Column(totals.supervision),
-             Column(totals.total));
+             Column(totals.total()));
 }
 
 }  // namespace

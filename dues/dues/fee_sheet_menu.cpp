@@ -2,6 +2,7 @@
 
 #include "core/lib/base/typed_number.h"
 #include "core/lib/ui/greek_line_input.h"
+#include "dues/dues/dash_line.h"
 #include "dues/dues/wording.h"
 
 namespace zu::dues {
@@ -67,15 +68,15 @@ std::optional<FeeSheetForm> FeeSheetMenu(Console& console, StudyBlock& study) {
         const Text answer = console.ask(u" ΕΚΛΟΓΗ : ");
         if (answer.empty()) return std::nullopt;
         const bool detailed = answer == u"5.1";
-        const auto choice = ChoiceOf(answer, NumberOf(Item::Title), NumberOf(Item::Print));
-        if (!detailed && !choice) {
+        const auto item = ItemOf(answer, Item::Print);
+        if (!detailed && !item) {
             console.tone();
             continue;
         }
         console.line(DashLine());
         if (detailed) return FeeSheetForm::Detailed;
-        if (choice == NumberOf(Item::Print)) return FeeSheetForm::Summary;
-        EditItem(console, study, static_cast<Item>(*choice));
+        if (item == Item::Print) return FeeSheetForm::Summary;
+        EditItem(console, study, *item);
     }
 }
 

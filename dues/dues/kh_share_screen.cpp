@@ -1,6 +1,7 @@
 #include "dues/dues/kh_share_screen.h"
 
 #include "core/lib/ui/questions.h"
+#include "dues/dues/dash_line.h"
 #include "dues/dues/wording.h"
 
 namespace zu::dues {

@@ -2,6 +2,7 @@
 
 #include "core/lib/base/typed_number.h"
 #include "core/lib/study/exemptions.h"
+#include "dues/dues/dash_line.h"
 #include "dues/dues/dues_amounts.h"
 #include "dues/dues/kh_share_screen.h"
 #include "dues/dues/owner_exemption_screen.h"
@@ -124,15 +125,15 @@ SettingsMenuResult DuesSettingsMenu(Office& office, SheetTarget target) {
     for (;;) {
         DrawMenu(console, study, target);
         const Text answer = console.ask(u" ΕΚΛΟΓΗ : ");
-        const auto choice = ChoiceOf(answer, NumberOf(Item::Municipality), NumberOf(Item::TableCopies));
+        const auto item = ItemOf(answer, Item::TableCopies);
         if (answer.empty()) return SettingsMenuResult::Back;
         if (answer == dayWageMenuAnswer) return SettingsMenuResult::DayWageMenu;
-        if (choice == NumberOf(Item::Proceed)) return SettingsMenuResult::Proceed;
+        if (item == Item::Proceed) return SettingsMenuResult::Proceed;
         if (answer == u"4.1") {
             MinimumStampDutyScreen(office);
         } else if (answer == u"*" && study.buildingKind == BuildingKind::New) {
             study.otherBuildingOnPlot = !study.otherBuildingOnPlot;
-        } else if (!choice || !ChangeItem(console, study, static_cast<Item>(*choice))) {
+        } else if (!item || !ChangeItem(console, study, *item)) {
             console.tone();
         }
     }

@@ -1,5 +1,6 @@
 #include "dues/dues/summary_analysis.h"
 
+#include "dues/dues/dash_line.h"
 #include "dues/dues/wording.h"
 
 namespace zu::dues {

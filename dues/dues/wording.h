@@ -11,10 +11,6 @@ inline constexpr Colour programColour = Colour::Cyan;
 
 inline constexpr TextView pleaseWait = u"   Παρακαλώ περιμένετε.......";
 
-inline Text DashLine() {
-    return Dashes(76);
-}
-
 inline TextView CurrencyLabel(const StudyBlock& study) {
     return IsDrachmaStudy(study) ? u"ΔΡΑΧ" : u"ΕΥΡΩ";
 }

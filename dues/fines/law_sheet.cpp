@@ -3,12 +3,11 @@
 #include <utility>
 
 #include "core/lib/study/legal_parameters.h"
+#include "dues/fines/dash_line.h"
 #include "dues/lib/particulars.h"
 
 namespace zu::fines {
 namespace {
-
-constexpr int sheetWidth = 75;
 
 void WriteParameters(LineWriter& out, const StudyBlock& study) {
     out.line(u"ΧΡΗΣΗ ΤΟΥ ΟΙΚΟΔΟΜΗΜΑΤΟΣ...........", InWords(study.legalUseCategory));
@@ -69,18 +68,17 @@ void WriteFines(LineWriter& out, const LawFines& fines) {
 }  // namespace
 
 void WriteLawSheet(LineWriter& out, const StudyBlock& study, const LawFines& fines) {
-    const Text dashes = Dashes(sheetWidth);
     out.emptyLines(3);
     out.line(u"ΣΤΟΙΧΕΙΑ  ΠΡΟΣΤΙΜΩΝ  ΣΥΜΦΩΝΑ  ΜΕ  ΤΟΝ  ΝΟΜΟ  1337/83");
-    out.lines({u"Π Ρ Ο Σ Ο Χ Η : ΤΑ ΠΟΣΑ ΠΟΥ ΑΝΑΦΕΡΟΝΤΑΙ ΕΙΝΑΙ ΣΕ ΔΡΑΧΜΕΣ", dashes, u""});
+    out.lines({u"Π Ρ Ο Σ Ο Χ Η : ΤΑ ΠΟΣΑ ΠΟΥ ΑΝΑΦΕΡΟΝΤΑΙ ΕΙΝΑΙ ΣΕ ΔΡΑΧΜΕΣ", DashLine(), u""});
     WriteParticulars(out, study);
-    out.lines({u"", dashes, u""});
+    out.lines({u"", DashLine(), u""});
     WriteParameters(out, study);
-    out.line(dashes);
+    out.line(DashLine());
     WriteValue(out, study, fines);
-    out.lines({dashes, u"", u""});
+    out.lines({DashLine(), u"", u""});
     WriteFines(out, fines);
-    out.lines({u"", u"", dashes});
+    out.lines({u"", u"", DashLine()});
 }
 
 }  // namespace zu::fines

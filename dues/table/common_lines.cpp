@@ -1,11 +1,10 @@
 #include "dues/table/common_lines.h"
 
 #include "core/lib/study/insurance.h"
+#include "dues/table/dash_line.h"
 
 namespace zu::table {
 namespace {
-
-constexpr int tableWidth = 76;
 
 void WriteAmount(LineWriter& out, TextView label, TextView picture, Single dayWages, int lastColumn) {
     out.line(Padded(label, lastColumn - Length(picture)),
@@ -27,7 +26,7 @@ void WriteSeparator(LineWriter& out, IkaCategory category) {
     if (category == IkaCategory::OfficesAndShops) {
         out.line(u"Ναοί Αρτοποιία Ρ/Τ σταθμοί--------------------------------------------------");
     } else if (category < IkaCategory::RoofReplacement) {
-        out.line(Dashes(tableWidth));
+        out.line(DashLine());
     }
 }
 
@@ -35,7 +34,7 @@ void WriteAdditionalDayWages(LineWriter& out, const StudyBlock& study, int lastC
     if (study.additionalDayWages == 0) return;
     WriteAmount(out, u"Πρόσθετα ημερομίσθια από συμπληρωματικό αναλυτικό προυπολογισμό", u"########",
                 study.additionalDayWages, lastColumn);
-    out.line(Dashes(tableWidth));
+    out.line(DashLine());
 }
 
 void WriteDeductions(LineWriter& out, const StudyBlock& study, int lastColumn) {

@@ -4,6 +4,7 @@
 
 #include "core/lib/base/typed_number.h"
 #include "core/lib/ui/greek_line_input.h"
+#include "core/lib/ui/study_lines.h"
 #include "permit/data/dash_line.h"
 #include "permit/data/study_code.h"
 
@@ -28,8 +29,7 @@ void DrawAssignments(Screen& screen, const StudyBlock& study, const EngineerArch
     screen.line(u" ΑΑ  ΕΙΔΟΣ ΜΕΛΕΤΗΣ       ΜΕΛΕΤΗΤΗΣ                   ΕΠΙΒΛΕΠΩΝ");
     screen.line(DashLine());
     for (const StudyKind kind : allStudyKinds) {
-        screen.line(Picture(u" ## ", NumberOf(kind)), studyKindNames[kind],
-                    NamesOf(study[kind].engineerAssignment, engineers));
+        screen.line(KindLabel(kind), NamesOf(study[kind].engineerAssignment, engineers));
     }
     screen.line(u" 17 ΚΑΤΑΣΚΕΥΗ BETON ARME:", engineers[study.concreteEngineer].name());
 }

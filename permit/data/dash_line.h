@@ -4,6 +4,7 @@
 
 namespace zu::data {
 
+/// The rule across this program's screens and sheets.
 inline Text DashLine() {
     return Dashes(75);
 }

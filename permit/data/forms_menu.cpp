@@ -1,6 +1,7 @@
 #include "permit/data/forms_menu.h"
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/ui/study_lines.h"
 #include "permit/data/assignment_check.h"
 #include "permit/data/contribution_choices.h"
 #include "permit/data/contribution_questions.h"
@@ -36,7 +37,7 @@ constexpr int noticeRow = 23;
 
 void DrawForms(Screen& screen, const StudyBlock& study) {
     for (const PermitForm form : allPermitForms) {
-        screen.write(Picture(u" ## ", NumberOf(form)), FormTitle(form), YesNo(study.printForm[form]));
+        screen.write(ItemNumber(NumberOf(form)), FormTitle(form), YesNo(study.printForm[form]));
         if (const int copies = CopiesOf(study, form).value_or(0); copies > 0)
             screen.write(u" ( X", copies, u")");
         screen.line();
@@ -114,13 +115,13 @@ bool ChooseFormsToPrint(Console& console, StudyBlock& study) {
         DrawFormsMenu(console, study);
         const Text answer = console.ask(u" ΕΚΛΟΓΗ : ");
         if (IsEmptyOrZero(answer)) return false;
-        const auto number = ChoiceOf(answer, 1, NumberOf(Item::Print));
+        const auto item = ItemOf(answer, Item::Print);
         if (answer == independentTsmedeItem) {
             EditIndependentTsmede(console, study);
-        } else if (!number) {
+        } else if (!item) {
             console.tone();
         } else {
-            switch (static_cast<Item>(*number)) {
+            switch (*item) {
             case Item::Municipality: SwitchMunicipality(study); break;
             case Item::TsmedeOnSupervision: SwitchTsmedeOnSupervision(study); break;
             case Item::Kh: SwitchKh(study); break;
@@ -128,7 +129,7 @@ bool ChooseFormsToPrint(Console& console, StudyBlock& study) {
             case Item::KhShare: EditKhShare(console, study); break;
             case Item::OwnerExemption: EditOwnerExemption(console, study); break;
             case Item::Print: return ConfirmPrinting(console, CheckAssignments(study));
-            default: ChooseForm(console, study, static_cast<PermitForm>(*number));
+            default: ChooseForm(console, study, static_cast<PermitForm>(*item));
             }
         }
     }

@@ -12,24 +12,9 @@ Fees& FeesOf(std::vector<EngineerRow>& rows, EngineerNumber engineer) {
 
 }  // namespace
 
-Fees ProgrammingFees(const StudyBlock& study) {
-    return {study.programmingStudyFee, study.programmingSupervisionFee};
-}
-
 Fees BilledFees(const StudyBlock& study, StudyKind kind) {
     const Fees extra = kind == StudyKind::Architectural ? ProgrammingFees(study) : Fees();
     return {study[kind].studyFee + extra.study, study[kind].supervisionFee + extra.supervision};
-}
-
-Fees TotalFees(const StudyBlock& study) {
-    Fees total;
-    for (const StudyKind kind : allStudyKinds) {
-        const Fees fees = BilledFees(study, kind);
-        total.study += fees.study;
-        total.supervision += fees.supervision;
-    }
-    total.study += study.outOfSeatFee;
-    return total;
 }
 
 std::vector<EngineerRow> EngineerRows(const StudyBlock& study) {

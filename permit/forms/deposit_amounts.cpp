@@ -1,7 +1,6 @@
 #include "permit/forms/deposit_amounts.h"
 
 #include <cmath>
-#include <ranges>
 
 #include "core/lib/study/currency.h"
 #include "core/lib/study/fees.h"
@@ -10,19 +9,7 @@
 namespace zu::forms {
 namespace {
 
-/// Above `from` euro, KH is `base` euro and `percent` of the excess.
-struct KhBracket {
-    Single from;
-    Single base;
-    Single percent;
-};
-
 constexpr KhBracket khBrackets[] = {{59, 0, 0.5}, {147, 0.44, 1}, {293, 1.91, 1.5}, {587, 6.31, 2}};
-constexpr Single flatKhPercent = 2;
-
-constexpr Single municipalityPercent = 0.5;
-/// In euro: so much of the budget of a first building owes the municipality nothing.
-constexpr Single municipalityThreshold = 293;
 
 /// Less than this is only the rounding of the out-of-seat fees.
 constexpr Single smallestRemainder = 5;
@@ -41,12 +28,7 @@ Single UnroundedKh(const StudyBlock& study, Single budget) {
 
     // The owner's exemption lowers the amount, but not the bracket.
     const Single liable = budget - study.khExemptBudget;
-    const Single charged = liable - study.ownerExemption;
-    const Single rate = CurrencyRate(study);
-    for (const auto& [from, base, percent] : khBrackets | std::views::reverse) {
-        if (liable > from * rate) return base * rate + (charged - from * rate) * percent / 100;
-    }
-    return 0;
+    return KhByBrackets(khBrackets, liable, liable - study.ownerExemption, CurrencyRate(study));
 }
 
 Single UnroundedMunicipality(const StudyBlock& study, Single budget) {

@@ -1,5 +1,6 @@
 #include "permit/forms/deposit_vouchers.h"
 
+#include "permit/forms/dash_line.h"
 #include "permit/forms/form_blocks.h"
 
 namespace zu::forms {
@@ -120,11 +121,11 @@ void WriteTsmedeVoucher(LineWriter& out, const StudyBlock& study, const Engineer
 void WriteDepositVouchers(LineWriter& out, const StudyBlock& study, const EngineerArchive& engineers,
                           const DepositAmounts& amounts) {
     WriteIkaVoucher(out, study, amounts);
-    WriteRuleLine(out);
+    out.line(DashLine());
     WriteMunicipalityVoucher(out, study, amounts);
-    WriteRuleLine(out);
+    out.line(DashLine());
     WriteTeeVoucher(out, study, amounts);
-    WriteRuleLine(out);
+    out.line(DashLine());
     WriteTsmedeVoucher(out, study, engineers, amounts);
 }
 

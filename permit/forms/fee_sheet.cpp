@@ -1,5 +1,6 @@
 #include "permit/forms/fee_sheet.h"
 
+#include "core/lib/ui/study_lines.h"
 #include "permit/forms/billed_fees.h"
 
 namespace zu::forms {
@@ -25,12 +26,7 @@ void PrintFeeSheet(PrintChannel& out, const StudyBlock& study) {
         out.line(Picture(u"##. ", NumberOf(kind)), studyKindNames[kind], FeeColumns(BilledFees(study, kind)));
         out.line();
     }
-    if (study.outOfSeatCount != 0) {
-        out.line(study.outOfSeatCount,
-                 study.outOfSeatCount > 1 ? u"ΜΕΛΕΤΗΤΕΣ ΕΚΤΟΣ ΕΔΡΑΣ : ΠΡΟΣΘ. ΑΜΟΙΒΗ="
-                                          : u"ΜΕΛΕΤΗΤΗΣ ΕΚΤΟΣ ΕΔΡΑΣ : ΠΡΟΣΘ. ΑΜΟΙΒΗ=",
-                 Picture(u"#######", study.outOfSeatFee));
-    }
+    WriteOutOfSeatFee(out, study);
     out.line(u"                   Σύνολο", FeeColumns(total));
     out.line();
     out.line(u"                   Ολικό σύνολο      ", total.total());

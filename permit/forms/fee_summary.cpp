@@ -1,6 +1,7 @@
 #include "permit/forms/fee_summary.h"
 
 #include "permit/forms/billed_fees.h"
+#include "permit/forms/dash_line.h"
 #include "permit/forms/form_blocks.h"
 
 namespace zu::forms {
@@ -24,9 +25,9 @@ Text FeeOrBlanks(Single fee) {
 }
 
 void WriteColumnHeads(LineWriter& out, TextView heads) {
-    WriteRuleLine(out);
+    out.line(DashLine());
     out.line(heads);
-    WriteRuleLine(out);
+    out.line(DashLine());
 }
 
 void WriteFeesByKind(LineWriter& out, const StudyBlock& study, const EngineerArchive& engineers) {
@@ -59,7 +60,7 @@ void WriteGrandTotal(LineWriter& out, const StudyBlock& study) {
         out.line(u"ΠΡΟΣΘΕΤΗ ΑΜΟΙΒΗ ΕΚΤΟΣ ΕΔΡΑΣ (2000 Χ λ) X", study.outOfSeatCount, u"=",
                  Picture(u"############", study.outOfSeatFee));
     }
-    WriteRuleLine(out);
+    out.line(DashLine());
     out.line(u"                              ΓΕΝΙΚΟ ΣΥΝΟΛΟ   ", FeeColumns(TotalFees(study)));
 }
 

@@ -1,10 +1,8 @@
 #include "permit/forms/form_blocks.h"
 
-namespace zu::forms {
+#include "permit/forms/dash_line.h"
 
-void WriteRuleLine(LineWriter& out) {
-    out.line(Dashes(76));
-}
+namespace zu::forms {
 
 Text SiteAddress(const StudyBlock& study) {
     return study.projectAddress + u" " + study.projectMunicipality;
@@ -29,7 +27,7 @@ void WriteBuildingHeading(LineWriter& out, const StudyBlock& study) {
 
 void WriteUndertakingHeading(LineWriter& out, const StudyBlock& study, TextView title) {
     out.line(title);
-    WriteRuleLine(out);
+    out.line(DashLine());
     out.line();
     WriteWorkHeading(out, study);
     out.line();

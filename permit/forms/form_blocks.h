@@ -8,8 +8,6 @@
 
 namespace zu::forms {
 
-void WriteRuleLine(LineWriter& out);
-
 /// The street and the municipality of the work, and those of its owner.
 Text SiteAddress(const StudyBlock& study);
 Text OwnerAddress(const StudyBlock& study);

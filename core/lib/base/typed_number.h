@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/lib/base/numbered_table.h"
 #include "core/lib/base/single.h"
 #include "core/lib/base/text.h"
 
@@ -18,6 +19,13 @@ std::optional<Single> ParseNumber(TextView line);
 
 /// The value of an answer when that is a whole number from `first` to `last`.
 std::optional<int> ChoiceOf(TextView answer, int first, int last);
+
+/// The same for a menu whose items are the enumerators from 1 to `last`.
+template <typename Item>
+std::optional<Item> ItemOf(TextView answer, Item last) {
+    const auto number = ChoiceOf(answer, 1, NumberOf(last));
+    return number ? std::optional(static_cast<Item>(*number)) : std::nullopt;
+}
 
 /// The value of an answer when that is a whole number from 1 up. One beyond any count stops at the
 /// largest int.

@@ -6,6 +6,7 @@
 #include "core/lib/files/engineer_archive.h"
 #include "core/lib/files/record_fields.h"
 #include "core/lib/files/slot_layout.h"
+#include "core/lib/study/exemptions.h"
 #include "core/lib/study/renumbering.h"
 
 namespace zu {
@@ -153,8 +154,7 @@ private:
 void Interpret(StudyBlock& study, SlotGeneration generation) {
     // This was once a yes or no, and the municipality's share was 40 %.
     if (study.khMunicipalityPercent == 1) study.khMunicipalityPercent = 40;
-    if (study.ownerExemption != wholeBudgetExempt &&
-        study.ownerExemption > study.budget + study[StudyKind::Landscaping].kindBudget) {
+    if (study.ownerExemption != wholeBudgetExempt && study.ownerExemption > LargestOwnerExemption(study)) {
         study.ownerExemption = 0;
     }
     if (study.specialCase != SpecialCase::ChangeOfUse) study.oldUseArchitectFee = 0;

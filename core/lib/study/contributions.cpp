@@ -28,6 +28,15 @@ bool PaysFlatMunicipality(const StudyBlock& study) {
            study.specialCase == SpecialCase::ModificationMoreArea;
 }
 
+Single KhByBrackets(std::span<const KhBracket> brackets, Single liable, Single charged, Single currencyRate) {
+    Single kh;
+    for (const auto& [from, base, percent] : brackets) {
+        if (liable > from * currencyRate)
+            kh = base * currencyRate + (charged - from * currencyRate) * percent / 100;
+    }
+    return kh;
+}
+
 Single WorkTee(const StudyBlock& study, Single taxableBudget) {
     constexpr Single minimum = 0.07;  // in drachmae too
     return std::max<Single>(PerMilleOf(taxableBudget - study.ownerExemption, 0.25), minimum);

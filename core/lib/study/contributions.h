@@ -1,9 +1,11 @@
 #pragma once
 
+#include <span>
+
 #include "core/lib/study/study_block.h"
 
-// The steps that the taxes sheet and the deposit note have in common. Each has its own brackets of KH,
-// its own threshold for the municipality and its own tests, and keeps those to itself.
+// The steps that the taxes sheet and the deposit note have in common. Each has its own brackets of KH
+// and its own tests, and keeps those to itself.
 
 namespace zu {
 
@@ -13,6 +15,21 @@ bool OwesOnBudget(const StudyBlock& study);
 /// Only the first building on a plot enjoys the brackets of KH and the municipality's threshold.
 bool PaysFlatKh(const StudyBlock& study);
 bool PaysFlatMunicipality(const StudyBlock& study);
+
+inline constexpr Single flatKhPercent = 2;
+inline constexpr Single municipalityPercent = 0.5;
+/// In euro: so much of the budget of a first building owes the municipality nothing.
+inline constexpr Single municipalityThreshold = 293;
+
+/// Above `from` euro, KH is `base` euro and `percent` of the excess.
+struct KhBracket {
+    Single from;
+    Single base;
+    Single percent;
+};
+
+/// KH on the `charged` amount, unrounded, in the one of the rising brackets that `liable` falls into.
+Single KhByBrackets(std::span<const KhBracket> brackets, Single liable, Single charged, Single currencyRate);
 
 /// What the owner pays on the budget.
 struct BudgetContributions {

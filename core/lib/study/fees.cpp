@@ -19,6 +19,21 @@ double SumOfSupervisionFees(const StudyBlock& study) {
     return SumOver(study, &StudyKindRow::supervisionFee);
 }
 
+Fees FeeTableTotals(const StudyBlock& study) {
+    Fees totals = ProgrammingFees(study);
+    for (const StudyKindRow& row : study.studyKindTable) {
+        totals.study += row.studyFee;
+        totals.supervision += row.supervisionFee;
+    }
+    return totals;
+}
+
+Fees TotalFees(const StudyBlock& study) {
+    Fees totals = FeeTableTotals(study);
+    totals.study += study.outOfSeatFee;
+    return totals;
+}
+
 Single OutOfSeatSupervisionFactor(OutOfSeatClass distance) {
     switch (distance) {
     case OutOfSeatClass::To150Km: return 1.25;

@@ -6,6 +6,14 @@
 
 namespace zu {
 
+struct Fees {
+    Single study;
+    Single supervision;
+
+    double total() const { return study + supervision; }
+    bool operator==(const Fees&) const = default;
+};
+
 /// The fees of a study are to add up to this at least.
 inline double MinimumFee(const StudyBlock& study) {
     return 5000 * study.lambda;
@@ -19,9 +27,14 @@ inline bool HasFees(const StudyBlock& study) {
     return SumOfStudyFees(study) + SumOfSupervisionFees(study) != 0;
 }
 
-inline double ProgrammingFee(const StudyBlock& study) {
-    return study.programmingStudyFee + study.programmingSupervisionFee;
+inline Fees ProgrammingFees(const StudyBlock& study) {
+    return {study.programmingStudyFee, study.programmingSupervisionFee};
 }
+
+/// The sixteen kinds and the programming fee.
+Fees FeeTableTotals(const StudyBlock& study);
+/// All that is billed: the out-of-seat fee too, which counts as a study fee.
+Fees TotalFees(const StudyBlock& study);
 
 /// What a supervision that far away is multiplied by: 1, 1.25 or 1.5.
 Single OutOfSeatSupervisionFactor(OutOfSeatClass distance);

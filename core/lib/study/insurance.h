@@ -13,6 +13,16 @@ inline void ExemptFromIka(StudyBlock& study) {
     study.ikaPercent = study.giftStampPercent = 0;
 }
 
+/// Only dwellings can be let off a fifth of their day-wages.
+inline bool MaySubtractFifth(const StudyBlock& study) {
+    return !HasNonDwellingMainUse(study);
+}
+
+/// Only the finishes of shops, offices and commercial centres count less when housed trades make them.
+inline bool MayHaveHousedFinishes(const StudyBlock& study) {
+    return HasShopsOrOffices(study) || HasSpecialUse(study, SpecialUse::CommercialCentre);
+}
+
 /// The day-wages that a ground-floor dwelling without a concrete frame is let off.
 Single FifthDeduction(const StudyBlock& study);
 

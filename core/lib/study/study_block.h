@@ -106,6 +106,9 @@ using PermitFormTable = NumberedTable<Row, 11, PermitForm>;
 /// The static category of a special foundation: 75 % of the budget in category 3 and 25 % in category 4.
 inline constexpr Single splitStaticCategory = 3.4;
 
+/// The tax office has no cheaper zone.
+inline constexpr Single lowestZonePrice = 50;
+
 /// The `ownerExemption` that stands for the whole budget.
 inline constexpr Single wholeBudgetExempt = 1;
 
@@ -357,6 +360,14 @@ double AreaOf(const StudyBlock& study, std::span<const SpaceKind> kinds);
 double BudgetOf(const StudyBlock& study, std::span<const SpaceKind> kinds);
 /// How many of these kinds have an area.
 int CountWithArea(const StudyBlock& study, std::span<const SpaceKind> kinds);
+
+inline bool HasShopsOrOffices(const StudyBlock& study) {
+    return CountWithArea(study, shopAndOfficeKinds) > 0;
+}
+
+inline bool HasNonDwellingMainUse(const StudyBlock& study) {
+    return HasShopsOrOffices(study) || CountWithArea(study, specialSpaceKinds) > 0;
+}
 
 inline SpecialUse SpecialUseOf(const StudyBlock& study, SpaceKind kind) {
     return SpecialUseNamed(study.spaceUseNames[kind]);

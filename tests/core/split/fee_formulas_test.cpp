@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/lib/study/fees.h"
 #include "core/split/fee_rules.h"
 #include "tests/support/office_test.h"
 
@@ -113,7 +114,7 @@ TEST(FeeFormulas, TheMinimumLeavesTheTopographicFeeOnTop) {
     EXPECT_TRUE(MinimumFeeAdjustment(study));
     EXPECT_EQ(study[StudyKind::Architectural].studyFee, 3176);
     EXPECT_EQ(study[StudyKind::Architectural].supervisionFee, 1524);
-    EXPECT_EQ(TotalsOf(study).both(), 5500);
+    EXPECT_EQ(FeeTableTotals(study).total(), 5500);
     EXPECT_FALSE(IsBelowMinimumFee(study));
 }
 

@@ -1,7 +1,7 @@
 #include "core/split/split.h"
 
 #include "core/lib/study/budgets.h"
-#include "core/split/fee_rules.h"
+#include "core/lib/study/fees.h"
 #include "tests/support/office_test.h"
 
 namespace zu::split {
@@ -66,21 +66,21 @@ TEST_F(Split, SomeStudiesHaveNoSuchFee) {
     study[StudyKind::ThermalInsulation].kindBudget = -50;
     fees({"3"});
     EXPECT_EQ(tones(), 1);
-    EXPECT_EQ(TotalsOf(study).both(), 0);
+    EXPECT_EQ(FeeTableTotals(study).total(), 0);
 }
 
 TEST_F(Split, SmallFeesAreRaisedWithConsentAndThenStandTogether) {
     giveBudget(1000);
     EXPECT_EQ(fees({"1", "2", "", "0"}), Program::Menu);
-    EXPECT_LT(TotalsOf(study).both(), 5000);
+    EXPECT_LT(FeeTableTotals(study).total(), 5000);
     EXPECT_EQ(fees({"", "1", ""}), Program::Menu);
-    EXPECT_NEAR(TotalsOf(study).both(), 5000.5, 0.5);
+    EXPECT_NEAR(FeeTableTotals(study).total(), 5000.5, 0.5);
 
     EXPECT_EQ(fees({"3", "0"}), Program::Menu);
     EXPECT_EQ(budgets({"15", "5", "77", "0"}), Program::Menu);
     EXPECT_TRUE(study.feesCapped);
     fees({"3", "1"});
-    EXPECT_EQ(TotalsOf(study).both(), 0);
+    EXPECT_EQ(FeeTableTotals(study).total(), 0);
 }
 
 TEST_F(Split, APartialBudgetTakesItsFeesWithIt) {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/lib/base/text.h"
+
+namespace zu::forms {
+
+/// The rule across this program's screens and sheets.
+inline Text DashLine() {
+    return Dashes(76);
+}
+
+}  // namespace zu::forms
