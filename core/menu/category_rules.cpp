@@ -32,6 +32,7 @@ void SetFeeCategory(StudyBlock& study, StudyKind kind, Single category) {
     }
     ClearKindFees(study[kind]);
     study[kind].feeCategory = category;
+    ComputeProgrammingFee(study);
     study.specialFoundation = study[StudyKind::Static].feeCategory == splitStaticCategory;
 }
 

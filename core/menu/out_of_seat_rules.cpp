@@ -22,6 +22,7 @@ void SetOutOfSeatClass(StudyBlock& study, KindParts parts, OutOfSeatClass distan
     if (parts.kind == StudyKind::Architectural) study.programmingCancelled = false;
     if (parts.study) row.studyOutOfSeatClass = distance;
     if (parts.supervision) row.supervisionOutOfSeatClass = distance;
+    ComputeProgrammingFee(study);
 }
 
 int CountOutOfSeatStudies(const StudyBlock& study) {

@@ -1,8 +1,5 @@
 #include "core/split/fee_formulas.h"
 
-#include <cmath>
-
-#include "core/lib/study/budgets.h"
 #include "core/lib/study/fee_constants.h"
 #include "core/lib/study/fees.h"
 
@@ -70,12 +67,6 @@ Fees ChangeOfUseFees(const StudyBlock& study, Single differenceFee) {
         SupervisionFee(row, percents.supervision, study.modificationBudget)};
 }
 
-/// A building that already stands has no works to supervise.
-bool IsAlreadyBuilt(SpecialCase specialCase) {
-    return specialCase == SpecialCase::Survey || specialCase == SpecialCase::ChangeOfUse ||
-           IsLegalisation(specialCase);
-}
-
 Fees ForSpecialCase(const StudyBlock& study, StudyKind kind, Fees fees) {
     if (study.specialCase == SpecialCase::ChangeOfUse && kind == StudyKind::Architectural)
         return ChangeOfUseFees(study, fees.study);
@@ -104,36 +95,6 @@ void ComputeKindFee(StudyBlock& study, StudyKind kind, bool withStudy, bool with
     row.supervisionPercent = part.percents.supervision;
     row.studyFee = withStudy ? fees.study : Single();
     row.supervisionFee = withSupervision ? fees.supervision : Single();
-}
-
-void ComputeProgrammingFee(StudyBlock& study) {
-    const StudyKindRow& architectural = study[StudyKind::Architectural];
-    const StudyKindRow& landscaping = study[StudyKind::Landscaping];
-    study.programmingStudyFee = study.programmingSupervisionFee = 0;
-    study.programmingPerMille = study.documentsPerMille = 0;
-    if (!architectural.hasFee() || IsAlreadyBuilt(study.specialCase) || study.demolition ||
-        study.programmingCancelled)
-        return;
-
-    Single& base = study.programmingBase;
-    base = BudgetWithModification(study);
-    if (landscaping.hasFee()) base += landscaping.kindBudget;
-    if (base <= 0 || study.lambda <= 0) return;
-
-    // 2.30 + 45 k₂ and 0.50 + 10 k₁, each to two decimals.
-    const Single k1 = FeeCoefficient(base, study.lambda);
-    const Single k2 = InverseCubeRoot(base / (10000 * study.lambda));
-    study.programmingPerMille = std::floor(45 * k2 * 100 + 230.5) / 100;
-    study.documentsPerMille = std::floor(10 * k1 * 100 + 50.5) / 100;
-
-    if (study.specialCase != SpecialCase::ChangeOfSupervisor && architectural.studyFee != 0) {
-        study.programmingStudyFee =
-            RoundToUnit((study.programmingPerMille + study.documentsPerMille) * base / 1000);
-    }
-    if (architectural.supervisionFee != 0) {
-        study.programmingSupervisionFee = WithOutOfSeatFactor(
-            RoundToUnit(base * study.programmingPerMille / 1000), architectural.supervisionOutOfSeatClass);
-    }
 }
 
 }  // namespace zu::split

@@ -7,7 +7,4 @@ namespace zu::split {
 /// Works out the fees of one kind from its partial budget, which is not negative, with λ above 0.
 void ComputeKindFee(StudyBlock& study, StudyKind kind, bool withStudy, bool withSupervision);
 
-/// The fee for time programming and the quantity-survey documents rides on the architectural study.
-void ComputeProgrammingFee(StudyBlock& study);
-
 }  // namespace zu::split

@@ -21,6 +21,7 @@ StudyBlock WithDefaultPartialBudgets(StudyBlock study) {
 void SetPartialBudget(StudyBlock& study, StudyKind kind, Single budget) {
     study[kind].kindBudget = budget;
     ClearKindFees(study[kind]);
+    ComputeProgrammingFee(study);
 }
 
 bool HasDefaultPartialBudgets(const StudyBlock& study) {
@@ -46,6 +47,7 @@ void PriceOpenSpace(StudyBlock& study, Single plotArea) {
     StudyKindRow& landscaping = study[StudyKind::Landscaping];
     landscaping.kindBudget = RoundToUnit(study.openSpaceArea * openSpaceShare * study.budget / buildingArea);
     ClearFeeAmounts(landscaping);
+    ComputeProgrammingFee(study);
 }
 
 }  // namespace zu::split

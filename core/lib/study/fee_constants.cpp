@@ -44,6 +44,11 @@ bool IsLegalisation(SpecialCase specialCase) {
            specialCase == SpecialCase::Decree267;
 }
 
+bool IsAlreadyBuilt(SpecialCase specialCase) {
+    return specialCase == SpecialCase::Survey || specialCase == SpecialCase::ChangeOfUse ||
+           IsLegalisation(specialCase);
+}
+
 Single FeeCoefficient(Single budget, Single lambda) {
     if (budget <= 0 || lambda <= 0) return 1000;
     return InverseCubeRoot(budget / (1000 * lambda));

@@ -42,6 +42,8 @@ inline constexpr Single alterationFactor = 1.5;
 Single ExistingBuildingFactor(SpecialCase specialCase, StudyKind kind);
 
 bool IsLegalisation(SpecialCase specialCase);
+/// A building that already stands has no works to supervise or to programme.
+bool IsAlreadyBuilt(SpecialCase specialCase);
 
 struct FeePercents {
     Single study;

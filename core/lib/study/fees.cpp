@@ -1,5 +1,10 @@
 #include "core/lib/study/fees.h"
 
+#include <cmath>
+
+#include "core/lib/study/budgets.h"
+#include "core/lib/study/fee_constants.h"
+
 namespace zu {
 namespace {
 
@@ -56,6 +61,36 @@ void SetLambda(StudyBlock& study, Single lambda) {
     if (!study.demolition) study.outOfSeatFee = OutOfSeatFee(study.outOfSeatCount, lambda);
 }
 
+void ComputeProgrammingFee(StudyBlock& study) {
+    const StudyKindRow& architectural = study[StudyKind::Architectural];
+    const StudyKindRow& landscaping = study[StudyKind::Landscaping];
+    study.programmingStudyFee = study.programmingSupervisionFee = 0;
+    study.programmingPerMille = study.documentsPerMille = 0;
+    if (!architectural.hasFee() || IsAlreadyBuilt(study.specialCase) || study.demolition ||
+        study.programmingCancelled)
+        return;
+
+    Single& base = study.programmingBase;
+    base = BudgetWithModification(study);
+    if (landscaping.hasFee()) base += landscaping.kindBudget;
+    if (base <= 0 || study.lambda <= 0) return;
+
+    // 2.30 + 45 k₂ and 0.50 + 10 k₁, each to two decimals.
+    const Single k1 = FeeCoefficient(base, study.lambda);
+    const Single k2 = InverseCubeRoot(base / (10000 * study.lambda));
+    study.programmingPerMille = std::floor(45 * k2 * 100 + 230.5) / 100;
+    study.documentsPerMille = std::floor(10 * k1 * 100 + 50.5) / 100;
+
+    if (study.specialCase != SpecialCase::ChangeOfSupervisor && architectural.studyFee != 0) {
+        study.programmingStudyFee =
+            RoundToUnit((study.programmingPerMille + study.documentsPerMille) * base / 1000);
+    }
+    if (architectural.supervisionFee != 0) {
+        study.programmingSupervisionFee = WithOutOfSeatFactor(
+            RoundToUnit(base * study.programmingPerMille / 1000), architectural.supervisionOutOfSeatClass);
+    }
+}
+
 void DemolitionFee(StudyBlock& study) {
     StudyKindRow& row = study[StudyKind::Architectural];
     row.supervisionFee =
@@ -89,6 +124,7 @@ void ResetFees(StudyBlock& study, std::span<const StudyKind> kinds) {
     study.feesCapped = false;
     study.programmingCancelled = false;
     for (const StudyKind kind : kinds) ClearKindFees(study[kind]);
+    ComputeProgrammingFee(study);
 }
 
 }  // namespace zu

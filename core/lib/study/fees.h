@@ -47,6 +47,10 @@ Single OutOfSeatFee(Single engineers, Single lambda);
 /// Sets λ, and with it the out-of-seat fee.
 void SetLambda(StudyBlock& study, Single lambda);
 
+/// The fee for time programming and the quantity-survey documents rides on the architectural and the
+/// landscaping fees. Whatever changes one of those must work it out again.
+void ComputeProgrammingFee(StudyBlock& study);
+
 /// A demolition has one fee, that of its supervision.
 void DemolitionFee(StudyBlock& study);
 

@@ -56,6 +56,15 @@ TEST_F(Categories, FeesRaisedToTheMinimumGoAllTogether) {
     EXPECT_FALSE(study.feesCapped);
 }
 
+TEST_F(Categories, TheProgrammingFeeGoesWithTheArchitecturalFee) {
+    study.budget = 1000;
+    for (const Answers& change : {Answers{"6", "1", "2", ""}, {"10", "3", "1.2", "", ""}}) {
+        giveFees();
+        answer(change);
+        EXPECT_EQ(study.programmingStudyFee, 0) << change[0];
+    }
+}
+
 using SpecialCases = MenuTest;
 
 TEST_F(SpecialCases, AKindOfWorkEndsACaseAndItsExemption) {

@@ -94,6 +94,10 @@ TEST_F(Split, APartialBudgetTakesItsFeesWithIt) {
     EXPECT_EQ(study[StudyKind::Plumbing].kindBudget, 30000);
     EXPECT_FALSE(study[StudyKind::Plumbing].hasFee());
     EXPECT_TRUE(study[StudyKind::Drainage].hasFee());
+
+    fees({"1"});
+    budgets({"1", "5000"});
+    EXPECT_EQ(ProgrammingFees(study).total(), 0);
 }
 
 TEST_F(Split, TheLandscapingBudgetComesFromThePlotWhenTheBuildingHasAnArea) {
