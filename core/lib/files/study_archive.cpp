@@ -48,7 +48,7 @@ std::size_t StoredSizeOf(const InputFile& file, int number) {
 void KeepSlots(FileUpdate& update, int first, int end) {
     if (first == end) return;
     update.keep(OffsetOf(first), OffsetOf(end) - OffsetOf(first));
-    update.write(Bytes(StudySlot::size - StoredSizeOf(update.old(), end - 1), '\0'));
+    update.write(StudySlot::fillingAfter(StoredSizeOf(update.old(), end - 1)));
 }
 
 }  // namespace

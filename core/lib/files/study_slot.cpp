@@ -180,6 +180,12 @@ StudySlot::StudySlot(StudyBlock study) : bytes_(size, '\0') {
     write.put(dayWagesTagPlace, dayWagesTag);
 }
 
+Bytes StudySlot::fillingAfter(std::size_t storedSize) {
+    Bytes filling(assignmentRecord * recordSize, '\xFF');
+    filling.resize(size, '\0');
+    return filling.substr(storedSize);
+}
+
 bool StudySlot::inUse() const {
     return RoundToUnit(DecodeFloat(At(bytes_, inUseMark.place))) == inUseMark.value;
 }

@@ -26,6 +26,10 @@ public:
     explicit StudySlot(BytesView stored);
     explicit StudySlot(StudyBlock study);
 
+    /// What completes a slot that is cut after so many bytes. Figures that are lost become no numbers, so
+    /// that the study is still refused and never read with zeros in their place.
+    static Bytes fillingAfter(std::size_t storedSize);
+
     BytesView bytes() const { return bytes_; }
     bool inUse() const;
     SlotGeneration generation() const;

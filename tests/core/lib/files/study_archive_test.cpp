@@ -61,6 +61,16 @@ TEST_F(Archive, ADeletionMovesTheLaterStudiesDownAndKeepsTheLength) {
     }
 }
 
+TEST_F(Archive, AStudyThatIsCutInItsFiguresIsStillRefusedAfterTheNextSave) {
+    scratch.write("ARX-0", saved().substr(0, 22 * 48));
+    ASSERT_FALSE(archive.slot(1)->readOver(study));
+
+    EXPECT_EQ(archive.save(study, 0), 2);
+
+    EXPECT_FALSE(archive.slot(1)->readOver(study));
+    EXPECT_TRUE(archive.slot(2)->readOver(study));
+}
+
 TEST_F(Archive, WalksThroughMoreStudiesThanItHoldsAtOnce) {
     Bytes content;
     for (int number = 1; number <= 256; ++number)
