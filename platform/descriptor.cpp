@@ -23,7 +23,9 @@ void Descriptor::write(std::string_view bytes) const {
 }
 
 void Descriptor::sync() const {
-    check(::fsync(number_));
+    const int result = ::fsync(number_);
+    const bool nothingToSync = result != 0 && errno == EINVAL;  // the folders of some file systems
+    if (!nothingToSync) check(result);
 }
 
 void Descriptor::close() {

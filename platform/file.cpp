@@ -86,18 +86,7 @@ Bytes InputFile::read(std::size_t offset, std::size_t count) const {
 FileUpdate::FileUpdate(const Path& path)
     : existed_(FileExists(path)), old_(OpenLocked(path)), target_(FollowLinks(path)) {
     try {
-        OnBehalfOf(path, [&] {
-            RemoveFile(DraftOf(target_));  // left by a process that was killed
-            draft_.emplace(DraftOf(target_), O_WRONLY | O_CREAT | O_EXCL);
-            // Not every user may give a file away, and not every disk knows owners and permissions.
-            const auto status = StatusOf(old_.descriptor_);
-            if (::fchown(draft_->number(), status.st_uid, status.st_gid) != 0) {
-                std::ignore = ::fchown(draft_->number(), static_cast<uid_t>(-1), status.st_gid);
-            }
-            if (StatusOf(*draft_).st_mode != status.st_mode) {
-                draft_->check(::fchmod(draft_->number(), status.st_mode & ALLPERMS));
-            }
-        });
+        OnBehalfOf(path, [&] { beginDraft(); });
     } catch (...) {
         discard();
         throw;
@@ -106,6 +95,25 @@ FileUpdate::FileUpdate(const Path& path)
 
 FileUpdate::~FileUpdate() {
     if (!committed_) discard();
+}
+
+void FileUpdate::beginDraft() {
+    RemoveFile(DraftOf(target_));  // left by a process that was killed
+    draft_.emplace(DraftOf(target_), O_WRONLY | O_CREAT | O_EXCL);
+    // Not every user may give a file away, and not every disk knows owners and permissions.
+    const auto status = StatusOf(old_.descriptor_);
+    if (::fchown(draft_->number(), status.st_uid, status.st_gid) != 0) {
+        std::ignore = ::fchown(draft_->number(), static_cast<uid_t>(-1), status.st_gid);
+    }
+    if (StatusOf(*draft_).st_mode != status.st_mode) {
+        draft_->check(::fchmod(draft_->number(), status.st_mode & ALLPERMS));
+    }
+}
+
+void FileUpdate::installDraft(Durability durability) {
+    if (durability == Durability::OnDisk) draft_->sync();
+    draft_->close();
+    draft_->check(std::rename(draft_->path().c_str(), target_.c_str()));
 }
 
 void FileUpdate::discard() noexcept {
@@ -129,17 +137,26 @@ void FileUpdate::keep(std::size_t offset, std::size_t count) {
 
 void FileUpdate::commit(Durability durability) {
     OnBehalfOf(old_.descriptor_.path(), [&] {
-        const bool onDisk = durability == Durability::OnDisk;
         const Descriptor folder(target_.parent_path(), O_RDONLY | O_DIRECTORY);
-        if (onDisk) draft_->sync();
-        draft_->close();
-        draft_->check(std::rename(draft_->path().c_str(), target_.c_str()));
-        committed_ = true;
-        if (onDisk) folder.sync();
+        installDraft(durability);
+        try {
+            if (durability == Durability::OnDisk) folder.sync();
+        } catch (const FileError&) {
+            // Callers take an error to mean that nothing has changed: a deletion or a renumbering that
+            // was reported as failed will be asked for again.
+            beginDraft();
+            keep(0);
+            installDraft(durability);
+            throw;
+        }
     });
+    committed_ = true;
 }
 
-AppendFile::AppendFile(const Path& path) : descriptor_(path, O_WRONLY | O_APPEND | O_CREAT) {}
+AppendFile::AppendFile(const Path& path) : descriptor_(path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK) {
+    // Opening must not wait for ever on a pipe that nobody reads; writing must wait for a slow printer.
+    descriptor_.check(::fcntl(descriptor_.number(), F_SETFL, O_APPEND));
+}
 
 bool FileExists(const Path& path) {
     struct stat status {};

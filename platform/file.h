@@ -54,9 +54,12 @@ public:
     /// Appends the old content from `offset`: `count` bytes of it, or as many as there are.
     void keep(std::size_t offset, std::size_t count = Bytes::npos);
 
+    /// When this throws, the file has its old content.
     void commit(Durability durability = Durability::OnDisk);
 
 private:
+    void beginDraft();
+    void installDraft(Durability durability);
     void discard() noexcept;
 
     bool existed_;

@@ -68,6 +68,15 @@ unsigned char EraseByte() {
     return known ? modes.c_cc[VERASE] : '\b';
 }
 
+/// A stray Ctrl-S would freeze the screen, and hold up even the end of the program.
+void IgnoreFlowControlKeys() {
+    termios modes{};
+    if (::tcgetattr(farewell.terminal, &modes) != 0) return;
+    modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+    ::tcsetattr(farewell.terminal, TCSANOW, &modes);
+    def_prog_mode();
+}
+
 cchar_t Glyph(const Cell& cell) {
     constexpr std::array<int, 8> hues = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                          COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
@@ -117,6 +126,7 @@ public:
         noecho();
         nonl();
         typeahead(-1);
+        IgnoreFlowControlKeys();
         if (has_colors()) start_color();
     }
 

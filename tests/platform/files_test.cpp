@@ -44,11 +44,12 @@ TEST(FileUpdate, KeepsLinksAndPermissionsAndOutlivesAKilledPredecessor) {
     EXPECT_THAT(scratch.names(), ElementsAre("LINK", "real"));
 }
 
-TEST(File, APipeInThePlaceOfADataFileIsAnError) {
+TEST(File, APipeThatNobodyServesIsAnErrorAndNoHang) {
     const ScratchFolder scratch;
     ASSERT_EQ(::mkfifo((scratch / "PIPE").c_str(), 0600), 0);
     EXPECT_THROW(InputFile::openOrCreate(scratch / "PIPE"), FileError);
     EXPECT_THROW(ReplaceFile(scratch / "PIPE", "x", Durability::Cached), FileError);
+    EXPECT_THROW(AppendFile(scratch / "PIPE"), FileError);
     EXPECT_TRUE(fs::is_fifo(scratch / "PIPE"));
 }
 

@@ -27,7 +27,7 @@ TEST_F(RealTerminal, TakesTypedAheadKeysAndSurvivesAResizeAndAStop) {
     ASSERT_TRUE(terminal.shows(startQuestion));
     terminal.type({"0", "1", "118", "1", "13", "2", "120", ""});
     ASSERT_TRUE(terminal.shows("ΠΡΟΥΠ=     10620"));
-    terminal.tmux({"send-keys", "Up", "F5", "Ω", "x", "BSpace", "y", "C-h", "€", "z"});
+    terminal.tmux({"send-keys", "Up", "F5", "C-s", "Ω", "x", "BSpace", "y", "C-h", "€", "z"});
     EXPECT_TRUE(terminal.shows(" ΕΚΛΟΓΗ : Ωz\n"));
 
     terminal.tmux({"resize-window", "-x", "100", "-y", "10"});
