@@ -21,6 +21,7 @@ class ScriptedTerminal final : public Terminal {
 public:
     void type(const Answers& answers);
     bool hasKeysLeft() const { return !keys_.empty(); }
+    void dropKeys() { keys_.clear(); }
 
     int tones() const { return tones_; }
     const std::vector<Frame>& answeredScreens() const { return answeredScreens_; }

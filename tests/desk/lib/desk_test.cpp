@@ -2,10 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/lib/base/code_page.h"
 #include "core/lib/files/letter_file.h"
+#include "desk/lib/pages.h"
 #include "desk/lib/preview.h"
 #include "desk/lib/word_export.h"
+#include "tests/support/chance.h"
 #include "tests/support/scratch_folder.h"
 
 namespace zu::desk {
@@ -81,6 +85,30 @@ TEST_F(DeskFiles, ExportFillsEachPageUpToItsLength) {
 
     EXPECT_THROW(desk.exportPrintout(32769), std::exception);
     EXPECT_EQ(desk.preferences().exportPageLines, 3.5);
+}
+
+TEST_F(DeskFiles, DamagedFilesAreStillPreviewedPrintedAndExported) {
+    WriteLetterFile(folder);
+    const Bytes letters = scratch.read("ZU-CHAR");
+    Bytes sheet;
+    for (int line = 1; line <= 60; ++line) sheet += line % 25 == 0 ? "\f" : "\x80\x98 12.5 \xC4\xC4\xC4\r\n";
+    const PrintArea slip = {200, [](const PrintedLine& line) { return line.text.size() <= 20; }};
+
+    Dice dice;
+    for (int round = 0; round < 300; ++round) {
+        scratch.write("ZU-CHAR", Damaged(letters, dice));
+        scratch.write("IKA", Damaged(Bytes(500, '\0'), dice));
+        scratch.write("KEIM-DOS.TXT", "first\r\n" + Damaged(sheet, dice));
+        const Desk damaged(folder);
+        const Paper paper = damaged.preferences().paper;
+        const ConvertedLines printout = damaged.readPrintout();
+
+        EXPECT_GE(PreviewLines(printout, PreviewMode::WholeText).size() + 1, printout.size());
+        for (const Page& page : FitToPaper(PrintoutPages(printout, paper), paper, slip)) {
+            EXPECT_TRUE(std::ranges::all_of(page, slip.isWideEnoughFor));
+        }
+        EXPECT_EQ(std::ranges::count(WordExport(printout, 0), '\n'), std::ssize(printout));
+    }
 }
 
 TEST_F(DeskFiles, ChangesOnlyItsOwnSettings) {

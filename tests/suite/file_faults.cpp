@@ -1,0 +1,54 @@
+#include "file_faults.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace zu {
+
+FileFault::FileFault(int operation, std::function<void()> beforeFailing)
+    : operationsLeft_(operation), beforeFailing_(std::move(beforeFailing)) {
+    active_ = this;
+}
+
+FileFault::~FileFault() {
+    active_ = nullptr;
+}
+
+bool FileFault::strikes() {
+    if (!active_ || --active_->operationsLeft_ != 0) return false;
+    active_->beforeFailing_();
+    errno = ENOSPC;
+    return true;
+}
+
+}  // namespace zu
+
+#define ZU_WRAP(Result, name, parameters, arguments)                    \
+    extern "C" Result __real_##name parameters;                         \
+    extern "C" Result __wrap_##name parameters {                        \
+        return zu::FileFault::strikes() ? -1 : __real_##name arguments; \
+    }
+
+ZU_WRAP(int, open, (const char* path, int flags, mode_t mode), (path, flags, mode))
+ZU_WRAP(ssize_t, pread, (int file, void* bytes, size_t count, off_t offset), (file, bytes, count, offset))
+ZU_WRAP(int, flock, (int file, int operation), (file, operation))
+ZU_WRAP(int, fsync, (int file), (file))
+ZU_WRAP(int, rename, (const char* from, const char* to), (from, to))
+ZU_WRAP(int, unlink, (const char* path), (path))
+
+/// A long write is taken in halves, so that the disk can also fill in the middle of it.
+extern "C" ssize_t __real_write(int file, const void* bytes, size_t count);
+extern "C" ssize_t __wrap_write(int file, const void* bytes, size_t count) {
+    return zu::FileFault::strikes() ? -1 : __real_write(file, bytes, count > 1000 ? count / 2 : count);
+}
+
+/// Only a file that has been written can fail to close.
+extern "C" int __real_close(int file);
+extern "C" int __wrap_close(int file) {
+    const bool written = (::fcntl(file, F_GETFL) & O_ACCMODE) == O_WRONLY;
+    const int result = __real_close(file);
+    return written && zu::FileFault::strikes() ? -1 : result;
+}

@@ -1,0 +1,135 @@
+#include "file_faults.h"
+
+#include <filesystem>
+#include <map>
+
+#include "core/lib/files/study_slot.h"
+#include "suite/suite.h"
+#include "tests/support/office_day.h"
+#include "tests/support/office_test.h"
+
+namespace zu {
+namespace {
+
+using Files = std::map<std::string, Bytes>;
+
+struct Errand {
+    const char* name;
+    RunMode runMode;
+    Answers preparation;
+    Answers answers;
+};
+
+void PrintTo(const Errand& errand, std::ostream* out) {
+    *out << errand.name;
+}
+
+const Answers saveACopy = {"21", "4", "1", "", "8"};
+
+const Errand errands[] = {
+    {"KeepingASetting", RunMode::Plain, {}, {"4", "0.5", "1"}},
+    {"KeepingSixSettings", RunMode::Plain, {}, {"17", "6", "6", "1", "55", "5", "25", "", "1", ""}},
+    {"SavingANewStudy", RunMode::Plain, {}, saveACopy},
+    {"SavingOverAStudy", RunMode::Plain, {"15", "9", ""}, {"21", "4", "0", "", "8"}},
+    {"ReadingAStudy", RunMode::Plain, {"15", "9", ""}, {"21", "5", "1", "1", "8"}},
+    {"DeletingAStudy", RunMode::Plain, saveACopy, {"21", "6", "1", "1", "8"}},
+    {"AddingAnEngineer", RunMode::Plain, {}, day::AddEngineer("ΖΗΣΗΣ", "ΚΩΣΤΑΣ")},
+    {"DeletingAnEngineer", RunMode::Plain, {}, {"22", "4", "2", "1", "0", "", "1", "5"}},
+    {"PrintingToThePort", RunMode::Plain, {}, day::PrintEverything()},
+    {"PrintingToAFile", RunMode::Desk, {"18", "5"}, {"18", "1", "5"}},
+    {"PrintingTheForms", RunMode::Desk, {}, {"11", "4", "18", ""}},
+    {"BeginningANewStudy", RunMode::Desk, day::PrintEverything(), {"19"}},
+    {"JoiningThePrintFiles", RunMode::Desk, day::PrintEverything(), {"20"}},
+};
+
+class FileFaults : public OfficeTest, public testing::WithParamInterface<Errand> {
+protected:
+    void work(const Answers& answers) {
+        const auto fromTheMenu = [](Office& at) {
+            RunPrograms(at, Program::Menu);
+            return Program::None;
+        };
+        play(fromTheMenu, answers);
+    }
+
+    /// Without the drafts, and without the printer port, which is no data file. Empty is as good as missing.
+    Files dataFiles() const {
+        Files files;
+        for (const std::string& name : scratch.names()) {
+            const Bytes content = scratch.read(name);
+            if (!name.starts_with(".") && name != "LPT1" && !content.empty()) files[name] = content;
+        }
+        return files;
+    }
+
+    void restore(const Files& files) const {
+        for (const std::string& name : scratch.names()) std::filesystem::remove(scratch / name);
+        for (const auto& [name, content] : files) scratch.write(name, content);
+    }
+
+    /// All that an archive would keep of the study, and its place there.
+    std::pair<Bytes, int> essence() const { return {Bytes(StudySlot(study).bytes()), study.archiveSlot}; }
+};
+
+void ExpectEachOldOrNew(Files files, Files old, Files fresh) {
+    for (const Files& names : {files, old, fresh}) {
+        for (const auto& [name, content] : names) {
+            EXPECT_TRUE(files[name] == old[name] || files[name] == fresh[name]) << name;
+        }
+    }
+}
+
+TEST_P(FileFaults, AtAnyOperationAreReportedAndLoseNothing) {
+    const Errand& errand = GetParam();
+    work(day::SetUpOffice());
+    SaveIkaValue(office.settings, Setting::RunMode, NumberOf(errand.runMode));
+    study.runMode = errand.runMode;
+    work(errand.preparation);
+    const StudyBlock studyBefore = study;
+    const auto essenceBefore = essence();
+    const Files before = dataFiles();
+    work(errand.answers);
+    const auto essenceAfter = essence();
+    const Files after = dataFiles();
+
+    for (int operation = 1;; ++operation) {
+        SCOPED_TRACE("operation " + std::to_string(operation));
+        restore(before);
+        study = studyBefore;
+        const FileFault fault(operation, [&] {
+            ExpectEachOldOrNew(dataFiles(), before, after);
+            terminal.dropKeys();
+            terminal.type({""});
+        });
+        work(errand.answers);
+        if (!fault.hasStruck()) {
+            EXPECT_GT(operation, 2);
+            EXPECT_EQ(dataFiles(), after);
+            break;
+        }
+
+        EXPECT_TRUE(shown("Δεν υπάρχει ελεύθερος χώρος."));
+        EXPECT_TRUE(essence() == essenceBefore || essence() == essenceAfter);
+        EXPECT_FALSE(office.printChannel.isOpen());
+        EXPECT_THAT(scratch.names(), testing::Not(testing::Contains(testing::StartsWith("."))));
+        Files now = dataFiles();
+        ExpectEachOldOrNew(now, before, after);
+        // The study's slot and engineer numbers must go with the files that they point into.
+        for (const char* pointedInto : {"ARX-0", "ST-MHX"}) {
+            if (essenceBefore == essenceAfter || before.at(pointedInto) == after.at(pointedInto)) continue;
+            if (now[pointedInto] == after.at(pointedInto)) {
+                EXPECT_EQ(essence(), essenceAfter) << pointedInto;
+            }
+        }
+        if (after.contains("KEIM-DOS.TXT")) {
+            now.erase("KEIM-DOS.TXT");
+            EXPECT_EQ(now, before);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FileFaults, testing::ValuesIn(errands),
+                         [](const auto& each) { return each.param.name; });
+
+}  // namespace
+}  // namespace zu
