@@ -43,6 +43,7 @@ const std::vector<Answers> shortcuts = {
     {"18"},
     {"19", "1", "1"},
     {"11.1"},
+    {"11.1", "", "1", "", "5.1"},
     {"11.1", "2", "", "", "5"},
     {"11", "3", "1"},
     {"11", "4"},
@@ -90,7 +91,7 @@ public:
 
 private:
     Answers choose(const Frame& frame) {
-        if (RowOf(frame, 1).find("Κ Ε Ν Τ Ρ Ι Κ Ο") != std::string::npos) {
+        if (IsCentralMenu(frame)) {
             if (dice_.percent(60)) return dice_.oneOf(shortcuts);
             if (dice_.percent(90)) return {std::to_string(1 + dice_.below(22))};
         }

@@ -8,6 +8,10 @@ Answers Joined(std::initializer_list<Answers> parts) {
     return all;
 }
 
+bool IsCentralMenu(const Frame& frame) {
+    return RowOf(frame, 1).find("Κ Ε Ν Τ Ρ Ι Κ Ο") != std::string::npos;
+}
+
 namespace day {
 
 Answers KeepSettings() {

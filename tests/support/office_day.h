@@ -9,6 +9,8 @@ namespace zu {
 
 Answers Joined(std::initializer_list<Answers> parts);
 
+bool IsCentralMenu(const Frame& frame);
+
 /// The steps of a working day, each typed from the central menu and ending there.
 namespace day {
 
