@@ -20,8 +20,9 @@ void DrawSpace(Screen& screen, const StudyBlock& study, SpaceKind kind) {
     screen.writeAt(row, 1, ItemNumber(NumberOf(kind)), study.spaceUseNames[kind]);
     if (space.useCoefficient != 0) {
         screen.writeAt(row, 31, Picture(u"#.####", space.useCoefficient));
-        if (space.useArea != 0)
+        if (space.useArea != 0) {
             screen.write(Picture(u"########.##", space.useArea), Picture(u"##########", space.useBudget));
+        }
     }
     if (kind == SpaceKind::AdditionalBudget && space.useBudget != 0) {
         screen.writeAt(row, 48, Picture(u"##########", space.useBudget), u"    Ημερομίσθια",

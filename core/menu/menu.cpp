@@ -76,8 +76,9 @@ bool MayMakeSheet(Console& console, const StudyBlock& study, Item sheet) {
 
 Program BuildingCost(Console& console, const StudyBlock& study) {
     if (BudgetWithModification(study) == 0 || study.demolition) return Refuse(console);
-    if (study.specialCase == SpecialCase::None || study.specialCase == SpecialCase::ModificationMoreArea)
+    if (study.specialCase == SpecialCase::None || study.specialCase == SpecialCase::ModificationMoreArea) {
         return Program::Cost;
+    }
     console.tone();
     console.clear();
     console.lines({

@@ -137,8 +137,9 @@ void LambdaScreen(Office& office) {
     const Text answer = AskNewValue(console, u" ΥΠΑΡΧΟΥΣΑ  ΤΙΜΗ λ = ", study.lambda, u" NEA TIMH λ = ");
     if (answer.empty()) return;
     ChangeLambda(study, NumericValue(answer));
-    if (ConfirmKeepingLambda(console, study.lambda))
+    if (ConfirmKeepingLambda(console, study.lambda)) {
         SaveIkaValue(office.settings, Setting::Lambda, study.lambda);
+    }
 }
 
 void ToggleReduction(Console& console, StudyBlock& study) {

@@ -33,11 +33,13 @@ void DrawAreaReminder(Screen& screen, const StudyBlock& study) {
 }
 
 void DrawKind(Screen& screen, const StudyBlock& study, StudyKind kind) {
-    if (kind == StudyKind::Topographical)
+    if (kind == StudyKind::Topographical) {
         return screen.line(u" 15 Κατανομή σύμφωνα με τις γενικές προδιαγραφές");
+    }
     screen.write(KindLabel(kind), Picture(u"#########", study[kind].kindBudget));
-    if (defaultBudgetShares[kind] != 0)
+    if (defaultBudgetShares[kind] != 0) {
         screen.writeAt(screen.row(), 37, Picture(u"###%", 100 * defaultBudgetShares[kind]));
+    }
     screen.line();
 }
 

@@ -68,8 +68,9 @@ Fees ChangeOfUseFees(const StudyBlock& study, Single differenceFee) {
 }
 
 Fees ForSpecialCase(const StudyBlock& study, StudyKind kind, Fees fees) {
-    if (study.specialCase == SpecialCase::ChangeOfUse && kind == StudyKind::Architectural)
+    if (study.specialCase == SpecialCase::ChangeOfUse && kind == StudyKind::Architectural) {
         return ChangeOfUseFees(study, fees.study);
+    }
     fees.study = RoundToUnit(fees.study * ExistingBuildingFactor(study.specialCase, kind));
     if (study.specialCase == SpecialCase::ChangeOfSupervisor) fees.study = 0;
     if (IsAlreadyBuilt(study.specialCase) && kind != StudyKind::Landscaping) fees.supervision = 0;

@@ -14,8 +14,9 @@ std::optional<FeeCode> ReadFeeCode(Single value) {
     const double part = std::floor((magnitude - std::floor(magnitude)) * 10 + 0.0001_s);
     const double number = std::floor(magnitude + 0.0001_s);
     if ((hundredths != 0 && hundredths != 10 && hundredths != 20) || part > 2 ||
-        number > allStudyKinds.size())
+        number > allStudyKinds.size()) {
         return std::nullopt;
+    }
 
     FeeCode code = {.cancel = value < 0, .withStudy = part != 2, .withSupervision = part != 1};
     if (number != 0) code.kind = static_cast<StudyKind>(number);

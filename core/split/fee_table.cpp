@@ -89,8 +89,9 @@ Next Answer(Console& console, StudyBlock& study, TextView answer) {
         return Next::Stay;
     }
     if (IsEmptyOrZero(answer)) return Leave(console, study);
-    if (study.feesCapped)
+    if (study.feesCapped) {
         return ConfirmFeeReset(console, study, budgetedStudyKinds) ? Next::Stay : Next::Leave;
+    }
     return TakeCode(console, study, NumericValue(answer));
 }
 

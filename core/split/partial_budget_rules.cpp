@@ -31,8 +31,9 @@ bool HasDefaultPartialBudgets(const StudyBlock& study) {
 void RestoreDefaultPartialBudgets(StudyBlock& study) {
     const StudyBlock defaults = WithDefaultPartialBudgets(study);
     for (const StudyKind kind : allStudyKinds) {
-        if (study[kind].kindBudget != defaults[kind].kindBudget)
+        if (study[kind].kindBudget != defaults[kind].kindBudget) {
             SetPartialBudget(study, kind, defaults[kind].kindBudget);
+        }
     }
 }
 

@@ -20,8 +20,9 @@ std::optional<NumberedSlot> AskStudy(Console& console, const StudyArchive& archi
         const Text answer = console.ask(u" ΔΩΣΤΕ ΑΡΙΘΜΟ :");
         if (IsEmptyOrZero(answer)) return std::nullopt;
         const auto number = OrdinalOf(answer);
-        if (const auto slot = number ? archive.slot(*number) : std::nullopt)
+        if (const auto slot = number ? archive.slot(*number) : std::nullopt) {
             return NumberedSlot{*number, *slot};
+        }
         console.tone();
         if (number) console.waitForEnter(u" ΔΕΝ ΥΠΑΡΧΕΙ ΜΕΛΕΤΗ ΚΑΤΑΧΩΡΗΜΕΝΗ ΜΕ ΑΥΤΟΝ ΤΟΝ ΑΡΙΘΜΟ ! ");
     }
@@ -32,8 +33,9 @@ bool ConfirmDeletion(Console& console, const StudySlot& slot, TextView archiveNa
     console.line(u" ΕΡΓΟ..........", slot.projectTitle());
     console.line(u" ΘΕΣΗ..........", slot.projectAddress());
     console.line(u" ΙΔΙΟΚΤΗΤΗΣ....", slot.ownerName());
-    if (!slot.noteLine1().empty())
+    if (!slot.noteLine1().empty()) {
         console.lines({u" ΥΠΟΜΝΗΜΑ", JoinedNote(slot.noteLine1(), slot.noteLine2())});
+    }
     console.line(DashLine());
     console.toneTwice();
     console.lines({u" ΠΡΟΣΟΧΗ", u" =======", u" Είναι προτιμητέο να μην διαγράψετε τα στοιχεία του έργου,"});

@@ -30,8 +30,9 @@ constexpr int wholeStampsItem = coefficients.size() + 1;
 void DrawCoefficients(Screen& screen, const StudyBlock& study) {
     screen.clear();
     screen.lines({u"", u"  ΜΕΤΑΒΟΛΗ ΣΥΝΤΕΛΕΣΤΩΝ     I K A", u"  --------------------     -----", u""});
-    for (const Coefficient& coefficient : coefficients)
+    for (const Coefficient& coefficient : coefficients) {
         screen.line(coefficient.label, study.*coefficient.value);
+    }
     screen.line(u" 6  Στρογγύλευση του", Trimmed(PlainNumber(study.advancePercent)),
                 u"% των ενσήμων (για την προκαταβολή) : ", YesNo(study.wholeStampAdvance));
     screen.lines({u"", u" <ENTER> = Επιστροφή", u""});
@@ -65,8 +66,9 @@ bool WantsToKeep(Console& console) {
 
 void KeepCoefficients(const SettingsFile& settings, const StudyBlock& study) {
     std::vector<SettingValue> values;
-    for (const Coefficient& coefficient : coefficients)
+    for (const Coefficient& coefficient : coefficients) {
         values.push_back({coefficient.setting, study.*coefficient.value});
+    }
     values.push_back({Setting::WholeStampAdvance, study.wholeStampAdvance ? 1 : 0});
     settings.write(values);
 }

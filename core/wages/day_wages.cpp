@@ -111,8 +111,9 @@ void GiveAuxiliaryAreasTo(StudyBlock& study, IkaCategory category) {
     if (category == IkaCategory::Dwellings) areas[SpaceClass::Pilotis] = RoundToUnit(study.pilotisArea);
     areas[SpaceClass::Basement] = RoundToUnit(study.basementArea);
     areas[SpaceClass::Garage] = RoundToUnit(study.garageArea);
-    if (Includes(withHalfBasement, category))
+    if (Includes(withHalfBasement, category)) {
         areas[SpaceClass::HalfBasement] = RoundToUnit(study.halfSpaceArea);
+    }
 }
 
 bool HasAuxiliaryAreas(const StudyBlock& study) {

@@ -85,8 +85,9 @@ TextView KindOfWork(const StudyBlock& study) {
 void WriteFeeHeading(LineWriter& out, const StudyBlock& study) {
     out.lines({u"ΚΑΘΟΡΙΣΜΟΣ ΑΜΟΙΒΩΝ", u"=================="});
     out.write(u"Είδος οικοδομής:", KindOfWork(study), u"    Συντελεστής λ=", study.lambda);
-    if (study[StudyKind::Static].studyFee != 0)
+    if (study[StudyKind::Static].studyFee != 0) {
         out.write(u"   ΕΛΕΓΧΟΣ ΣΕ ΣΕΙΣΜΟ:", YesNo(study.seismicCheck));
+    }
     out.line();
 }
 
@@ -97,8 +98,9 @@ Text Column(Single amount) {
 Text BudgetColumn(const StudyBlock& study, StudyKind kind) {
     const StudyKindRow& row = study[kind];
     if (row.kindBudget == 0) return Blanks(12);
-    if (kind == StudyKind::Architectural && study.specialCase == SpecialCase::ChangeOfUse)
+    if (kind == StudyKind::Architectural && study.specialCase == SpecialCase::ChangeOfUse) {
         return u"  ΣΥΝΔΙΑΣΜΟΣ";
+    }
     // "3.4" is two columns wider than the other categories.
     return row.feeCategory == splitStaticCategory ? Picture(u"##########", row.kindBudget)
                                                   : Column(row.kindBudget);

@@ -22,8 +22,9 @@ Single AskExemption(Console& console, const StudyBlock& study) {
                      u")");
         const Single amount =
             NumericValue(console.ask(u" για το οποίο ο ιδιοκτήτης απαλλάσσεται από τις κρατήσεις : "));
-        if (amount == 0 || amount == wholeBudgetExempt || (amount >= smallest && amount <= largest))
+        if (amount == 0 || amount == wholeBudgetExempt || (amount >= smallest && amount <= largest)) {
             return amount;
+        }
         console.tone();
     }
 }

@@ -109,8 +109,9 @@ bool ChangeItem(Console& console, StudyBlock& study, Item item) {
     case Item::KhShare: KhShareScreen(console, study); return true;
     case Item::OwnerExemption: OwnerExemptionScreen(console, study); return true;
     case Item::TableCopies:
-        if (CanPrintDayWageTables(study))
+        if (CanPrintDayWageTables(study)) {
             study.ikaTableCopies = (study.ikaTableCopies + 1) % (mostTableCopies + 1);
+        }
         return true;
     default: return false;
     }

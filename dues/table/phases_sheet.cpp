@@ -43,8 +43,9 @@ void PhaseSplitRow(LineWriter& out, IkaCategory category, Single dayWages) {
     const TextView label = categoryLines[category].secondLabel;
     if (dayWages == 0) return out.line(label);
     out.write(Padded(label, labelWidth));
-    for (const Single share : phaseShares[category])
+    for (const Single share : phaseShares[category]) {
         out.write(share == 0 ? Blanks(8) : Picture(u"########", dayWages));
+    }
     out.line();
 }
 

@@ -93,8 +93,9 @@ void AskStudiesOf(Console& console, StudyBlock& study, const EngineerArchive& en
         DrawChosenEngineer(console, engineer, engineers);
         const Text answer = console.ask(u" ΔΩΣΤΕ ΜΕΛΕΤΗ  (AA   ή   ΑΑ.ΕΙΔΟΣ  ΠΧ. 1.2) : ");
         if (IsEmptyOrZero(answer)) return;
-        if (const auto refusal = AssignByCode(study, NumericValue(answer), engineer))
+        if (const auto refusal = AssignByCode(study, NumericValue(answer), engineer)) {
             RefuseCode(console, *refusal);
+        }
     }
 }
 
@@ -106,8 +107,9 @@ void EditAssignments(Console& console, StudyBlock& study, const EngineerArchive&
         const Text answer =
             GreekLineInput(console, study, u" (0) Δώστε τον αριθμό  ή  το επώνυμο του μηχανικού : ");
         if (answer.empty()) return;
-        if (const auto engineer = LookUpEngineer(console, engineers, answer))
+        if (const auto engineer = LookUpEngineer(console, engineers, answer)) {
             AskStudiesOf(console, study, engineers, *engineer);
+        }
     }
 }
 

@@ -38,8 +38,9 @@ constexpr int noticeRow = 23;
 void DrawForms(Screen& screen, const StudyBlock& study) {
     for (const PermitForm form : allPermitForms) {
         screen.write(ItemNumber(NumberOf(form)), FormTitle(form), YesNo(study.printForm[form]));
-        if (const int copies = CopiesOf(study, form).value_or(0); copies > 0)
+        if (const int copies = CopiesOf(study, form).value_or(0); copies > 0) {
             screen.write(u" ( X", copies, u")");
+        }
         screen.line();
     }
 }

@@ -35,8 +35,9 @@ std::optional<Duty> OnlyDutyOf(const StudyBlock& study, StudyKind kind) {
     const bool hasAlterations = kind == StudyKind::Architectural && study.modificationBudget != 0;
     if (specialCase == SpecialCase::ChangeOfUse && !hasAlterations) return Duty::Design;
     if (study.demolition || specialCase == SpecialCase::ChangeOfSupervisor) return Duty::Supervision;
-    if (specialCase == SpecialCase::Survey || specialCase == SpecialCase::LegalisationBefore1955)
+    if (specialCase == SpecialCase::Survey || specialCase == SpecialCase::LegalisationBefore1955) {
         return Duty::Design;
+    }
     if (kind == StudyKind::HeatingCosts || kind == StudyKind::Topographical) return Duty::Design;
     return std::nullopt;
 }

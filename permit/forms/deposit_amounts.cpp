@@ -23,8 +23,9 @@ Single TaxableBudget(const StudyBlock& study) {
 
 Single UnroundedKh(const StudyBlock& study, Single budget) {
     if (!study.khDue) return 0;
-    if (PaysFlatKh(study))
+    if (PaysFlatKh(study)) {
         return (budget - study.khExemptBudget - study.ownerExemption) * flatKhPercent / 100;
+    }
 
     // The owner's exemption lowers the amount, but not the bracket.
     const Single liable = budget - study.khExemptBudget;
@@ -67,8 +68,9 @@ Single TsmedeFeeOf(const StudyBlock& study, EngineerNumber engineer) {
             fee += billed.study;
             if (row.studyFee != 0 && row.studyOutOfSeatClass != OutOfSeatClass::Within40Km) outOfSeat = true;
         }
-        if (row.engineerAssignment.supervisor == engineer && study.tsmedeOnSupervision)
+        if (row.engineerAssignment.supervisor == engineer && study.tsmedeOnSupervision) {
             fee += billed.supervision;
+        }
     }
     if (outOfSeat) fee += OutOfSeatFee(1, study.lambda);
     return fee;

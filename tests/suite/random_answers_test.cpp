@@ -95,8 +95,9 @@ private:
             if (dice_.percent(60)) return dice_.oneOf(shortcuts);
             if (dice_.percent(90)) return {std::to_string(1 + dice_.below(22))};
         }
-        if (RowOf(frame, frame.cursorRow + 1).find("1/0") != std::string::npos && dice_.percent(70))
+        if (RowOf(frame, frame.cursorRow + 1).find("1/0") != std::string::npos && dice_.percent(70)) {
             return {"1"};
+        }
         if (dice_.percent(25)) return {""};
         if (dice_.percent(30)) return {dice_.oneOf(oddAnswers)};
         return {std::to_string(dice_.below(dice_.percent(70) ? 10 : 30))};
@@ -105,8 +106,9 @@ private:
     void look(const std::string& screen) {
         ++answers_;
         script_.forget();
-        for (const char* noNumber : {" nan", " inf"})
+        for (const char* noNumber : {" nan", " inf"}) {
             EXPECT_EQ(screen.find(noNumber), std::string::npos) << screen;
+        }
         for (const std::string& landmark : landmarks) {
             if (screen.find(landmark) != std::string::npos) landmarksSeen_.insert(landmark);
         }

@@ -26,8 +26,9 @@ bool ScratchFolder::has(const std::string& name) const {
 
 std::vector<std::string> ScratchFolder::names() const {
     std::vector<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(path_))
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
         found.push_back(entry.path().filename());
+    }
     std::ranges::sort(found);
     return found;
 }

@@ -30,8 +30,9 @@ std::string TmuxTerminal::tmux(const std::vector<std::string>& arguments) const 
 }
 
 testing::AssertionResult TmuxTerminal::shows(const std::string& text) const {
-    if (Eventually([&] { return screen().find(text) != std::string::npos; }))
+    if (Eventually([&] { return screen().find(text) != std::string::npos; })) {
         return testing::AssertionSuccess();
+    }
     return testing::AssertionFailure() << text << " is not on the screen:\n" << screen();
 }
 

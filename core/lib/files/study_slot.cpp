@@ -141,8 +141,9 @@ public:
 private:
     void renumber(Place place, auto& field) {
         reader_(place, field);
-        if (const auto renumbered = Renumbered(field, deleted_); renumbered != field)
+        if (const auto renumbered = Renumbered(field, deleted_); renumbered != field) {
             writer_(place, renumbered);
+        }
     }
 
     Reader reader_;

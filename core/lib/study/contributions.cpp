@@ -31,8 +31,9 @@ bool PaysFlatMunicipality(const StudyBlock& study) {
 Single KhByBrackets(std::span<const KhBracket> brackets, Single liable, Single charged, Single currencyRate) {
     Single kh;
     for (const auto& [from, base, percent] : brackets) {
-        if (liable > from * currencyRate)
+        if (liable > from * currencyRate) {
             kh = base * currencyRate + (charged - from * currencyRate) * percent / 100;
+        }
     }
     return kh;
 }

@@ -67,8 +67,9 @@ void ComputeProgrammingFee(StudyBlock& study) {
     study.programmingStudyFee = study.programmingSupervisionFee = 0;
     study.programmingPerMille = study.documentsPerMille = 0;
     if (!architectural.hasFee() || IsAlreadyBuilt(study.specialCase) || study.demolition ||
-        study.programmingCancelled)
+        study.programmingCancelled) {
         return;
+    }
 
     Single& base = study.programmingBase;
     base = BudgetWithModification(study);

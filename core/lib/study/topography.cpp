@@ -12,8 +12,9 @@ int NumberFrom(TopoItem first, TopoItem item) {
 auto& QuantityField(auto& study, TopoItem item) {
     if (item == TopoItem::OutsideSurvey) return study.topoOutsideArea;
     if (item == TopoItem::OutsidePolygonometry) return study.topoOutsidePoints;
-    if (IsCountedInPoints(item))
+    if (IsCountedInPoints(item)) {
         return study.topoInsidePoints[NumberFrom(TopoItem::InsidePolygonometry, item)];
+    }
     return study.topoInsideAreas[NumberFrom(TopoItem::InsideSurvey200, item)];
 }
 

@@ -15,8 +15,9 @@ TEST_F(Budgets, AnAnalyticBudgetIsSharedOut) {
     EXPECT_EQ(study.workDayWages, 120);
     EXPECT_THAT(kindsWithFee(), ElementsAre(15));
     const StudyKindTable<int> thousands = {{100, 30, 5, 2, 3, 3, 6, 4, 7, 3, 4, 2, 12, 0, 0, 4}};
-    for (const StudyKind kind : allStudyKinds)
+    for (const StudyKind kind : allStudyKinds) {
         EXPECT_NEAR(study[kind].kindBudget, 1000 * thousands[kind], 0.01);
+    }
 
     giveFees();
     answer({"12", "100000"});

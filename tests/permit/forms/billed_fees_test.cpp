@@ -22,8 +22,9 @@ TEST(EngineerRows, AddUpToTheTotalAlsoWithoutAnArchitecturalFee) {
 
 TEST(EngineerRows, HoldAnotherEngineerForEveryFee) {
     StudyBlock study = FreshStudy();
-    for (const StudyKind kind : allStudyKinds)
+    for (const StudyKind kind : allStudyKinds) {
         SetFees(study, kind, 2, 1, {NumberOf(kind), 50 + NumberOf(kind)});
+    }
     EXPECT_EQ(EngineerRows(study).size(), 32u);
 }
 

@@ -38,8 +38,9 @@ TEST_F(SettingsFileTest, WhatIsMissingOrNoNumberReadsAsZero) {
 TEST_F(SettingsFileTest, TwoWritersNeverUndoEachOther) {
     constexpr int rounds = 30;
     const auto count = [&](Setting setting) {
-        for (int round = 0; round < rounds; ++round)
+        for (int round = 0; round < rounds; ++round) {
             SaveIkaValue(office.settings, setting, office.settings.read()[setting] + 1);
+        }
     };
     std::thread frontEnd(count, Setting::PaperSize);
     count(Setting::Lambda);

@@ -73,8 +73,9 @@ TEST_F(Archive, AStudyThatIsCutInItsFiguresIsStillRefusedAfterTheNextSave) {
 
 TEST_F(Archive, WalksThroughMoreStudiesThanItHoldsAtOnce) {
     Bytes content;
-    for (int number = 1; number <= 256; ++number)
+    for (int number = 1; number <= 256; ++number) {
         content += SlotBytes().put(35, 1, std::to_string(number)).bytes;
+    }
     scratch.write("ARX-0", content);
 
     archive.forEach(
