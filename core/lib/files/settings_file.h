@@ -22,9 +22,8 @@ enum class Setting {
     RegionalPriceDivisor,
     MeanZonePrice,
     Lambda,
-    /// The starting costs per m² of the eight building categories.
+    /// The starting costs per m² of the eight building categories follow one another.
     FirstStartingCost = 11,
-    LastStartingCost = 18,
     RunMode = 19,
     ColourScreen,
     // Records 21 to 120 are the sub-work estimates.

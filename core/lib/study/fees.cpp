@@ -108,14 +108,10 @@ void ClearKindFees(StudyKindRow& row) {
     row.studyPercent = row.supervisionPercent = row.feeCubeRoot = 0;
 }
 
-void ClearProgrammingFee(StudyBlock& study) {
+void ClearBudgetedFees(StudyBlock& study) {
     study.programmingStudyFee = study.programmingSupervisionFee = 0;
     study.programmingPerMille = study.documentsPerMille = 0;
     study.programmingCancelled = false;
-}
-
-void ClearBudgetedFees(StudyBlock& study) {
-    ClearProgrammingFee(study);
     for (const StudyKind kind : budgetedStudyKinds) ClearFeeAmounts(study[kind]);
     if (study.feesCapped) ClearFeeAmounts(study[StudyKind::Topographical]);
     study.feesCapped = false;

@@ -58,8 +58,6 @@ void DemolitionFee(StudyBlock& study);
 void ClearFeeAmounts(StudyKindRow& row);
 /// Clears the two fees with their percentages and cube root.
 void ClearKindFees(StudyKindRow& row);
-/// Clears the programming fee with its rates, and forgets that it was cancelled.
-void ClearProgrammingFee(StudyBlock& study);
 
 /// Clears the amounts of every fee that follows from the budget. The topographic fee goes too when the
 /// fees had been scaled up to the minimum.
