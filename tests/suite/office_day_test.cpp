@@ -14,17 +14,15 @@ using testing::HasSubstr;
 class OfficeDay : public testing::Test {
 protected:
     void start() {
-        terminal.type({"ZU-INTRO"});
+        terminal.type({"clear; rm -f LPT1; ZU-INTRO; echo status $?"});
         ASSERT_TRUE(terminal.shows("Θέλετε τις οδηγίες χρήσεως;"));
     }
 
     /// Leaves the suite, and returns what has been printed since it started.
     std::string leave() {
         terminal.type({"20"});
-        EXPECT_TRUE(terminal.shows("ready>"));
-        terminal.type({"clear; mv LPT1 printed; echo status $?"});
         EXPECT_TRUE(terminal.shows("status 0"));
-        return ReadablePrintout(office.read("printed"));
+        return ReadablePrintout(office.read("LPT1"));
     }
 
     void expectTaxesOnScreen() {
