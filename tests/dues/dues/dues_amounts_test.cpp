@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "worked_study.h"
+#include "tests/support/worked_study.h"
 
 namespace zu::dues {
 namespace {

@@ -1,5 +1,5 @@
 #include "dues/dues/dues.h"
-#include "worked_study.h"
+#include "tests/support/worked_study.h"
 
 namespace zu::dues {
 namespace {

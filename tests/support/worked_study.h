@@ -2,7 +2,7 @@
 
 #include "tests/support/office_test.h"
 
-namespace zu::dues {
+namespace zu {
 
 /// A new building of 100000 euro, with fees of 4500 and 3000 and 120 day-wages.
 inline StudyBlock WorkedStudy() {
@@ -22,4 +22,4 @@ inline StudyBlock WorkedStudy() {
     return study;
 }
 
-}  // namespace zu::dues
+}  // namespace zu
