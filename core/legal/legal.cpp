@@ -46,8 +46,7 @@ void DrawParameters(Screen& screen, const StudyBlock& study) {
     screen.line(u" 5  ΧΡΟΝΟΣ ΠΟΥ ΚΑΤΑΣΚΕΥΑΣΤΗΚΕ ΤΟ ΑΥΘΑΙΡΕΤΟ....", InWords(study.legalConstructionAge));
     screen.line(u" 6  ΧΡΟΝΟΣ ΠΟΥ ΔΗΛΩΘΗΚΕ ΤΟ ΑΥΘΑΙΡΕΤΟ..........", InWords(study.legalDeclarationTime));
     if (IsValuedByVolume(study)) {
-        screen.line(u" 7  ΟΓΚΟΜΕΤΡΙΚΟΣ ΠΡΟΥΠΟΛΟΓΙΣΜΟΣ...............",
-                    PlainOrPicture(u"#########", study.legalVolumetricBudget), u" δρχ");
+        screen.line(u" 7  ΟΓΚΟΜΕΤΡΙΚΟΣ ΠΡΟΥΠΟΛΟΓΙΣΜΟΣ...............", study.legalVolumetricBudget, u" δρχ");
     }
     screen.lines({u"", u" <ENTER>=Επιστροφή στο κεντρικό MENU"});
 }

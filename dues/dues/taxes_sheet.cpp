@@ -17,7 +17,7 @@ constexpr TextView apartTsmedeLabel = u"ΤΣΜΕΔΕ Επίβλεψης=";
 constexpr TextView apartLeviesLabel = u"Παράβ.+χαρτ.+ΟΓΑ=";
 
 Text Item(TextView label, Single amount) {
-    return Text(label) + Picture(u"#####.##", amount);
+    return Picture(label, u"#####.##", amount);
 }
 
 void WriteRow(LineWriter& out, TextView left, TextView right) {
@@ -28,7 +28,7 @@ void WriteRow(LineWriter& out, TextView left, TextView right) {
 
 void WriteBudgetLines(LineWriter& out, const StudyBlock& study, Single taxableBudget) {
     const auto budget = [&](TextView label, Single amount) {
-        out.line(label, Picture(u"#########", amount));
+        out.line(Picture(label, u"#########", amount));
     };
     budget(u"                   ΠΡΟΥΠΟΛΟΓΙΣΜΟΣ ΕΡΓΟΥ=", study.budget);
     if (study.modificationBudget != 0 && study.specialCase == SpecialCase::ChangeOfUse) {
@@ -74,9 +74,7 @@ void WriteColumns(LineWriter& out, const DuesAmounts& amounts, TextView sumRule)
 }
 
 void DrawSummary(Screen& screen, const DuesAmounts& amounts) {
-    const auto total = [](TextView label, Single amount) {
-        return Text(label) + Picture(u"########", amount);
-    };
+    const auto total = [](TextView label, Single amount) { return Picture(label, u"########", amount); };
     const auto apart = [&](TextView label, Single amount) {
         return amounts.apartSupervisionTsmede != 0 ? Text(label) + PlainNumber(amount) : Text();
     };
@@ -94,7 +92,7 @@ void DrawSummary(Screen& screen, const DuesAmounts& amounts) {
 /// Beside the last rows of the summary when there is room for them there, and otherwise below it.
 void DrawFines(Screen& screen, const LawFines& fines, bool besideIsFree) {
     const auto fine = [](TextView label, Single amount) {
-        return Text(label) + Trimmed(PlainOrPicture(u"#########", amount)) + u" δρχ";
+        return Text(label) + Trimmed(PlainNumber(amount)) + u" δρχ";
     };
     const std::array<Text, 4> lines = {
         u" ΠΡΟΣΤΙΜΑ ΤΟΥ Ν1337/83",
@@ -102,20 +100,22 @@ void DrawFines(Screen& screen, const LawFines& fines, bool besideIsFree) {
         fine(fines.specialContribution ? u" Ειδική εισφορά =" : u" Πρόστιμο ανέγερσης =", fines.payableFine),
         fine(u" Ετήσιο πρόστιμο διατήρησης =", fines.annualFine),
     };
-    const bool fits = std::ranges::all_of(lines, [](TextView line) { return Length(line) < rightColumn; });
+    // Beside the summary, a blank must stay between a fine and the summary's own text.
+    const bool fits =
+        std::ranges::all_of(lines, [](TextView line) { return Length(line) < rightColumn - 1; });
     if (besideIsFree && fits) screen.moveTo(screen.row() - static_cast<int>(lines.size()));
     for (const Text& line : lines) screen.line(line);
 }
 
 void PrintSummary(LineWriter& out, const DuesAmounts& amounts) {
-    const auto total = [](Single amount) { return Picture(u"#######", amount); };
-    out.line(u"        ΑΜΟΙΒΗ   ΜΕΛΕΤΗΣ =", total(amounts.studyFeesTotal));
-    out.line(u"        ΑΜΟΙΒΗ ΕΠΙΒΛΕΨΗΣ =", total(amounts.supervisionFeesTotal), u"       Σ Υ Ν Ο Π Τ Ι Κ Α");
+    const auto total = [](TextView label, Single amount) { return Picture(label, u"#######", amount); };
+    out.line(total(u"        ΑΜΟΙΒΗ   ΜΕΛΕΤΗΣ =", amounts.studyFeesTotal));
+    out.line(total(u"        ΑΜΟΙΒΗ ΕΠΙΒΛΕΨΗΣ =", amounts.supervisionFeesTotal), u"       Σ Υ Ν Ο Π Τ Ι Κ Α");
     out.line(u"                                        =================");
-    out.line(u"                                        ΣΥΝΟΛΙΚΗ ΑΜΟΙΒΗ =", total(amounts.feesTotal));
-    out.line(u"                                        ΣΥΝΟΛΟ  ΤΑΜΕΙΩΝ =", total(amounts.fundsTotal));
+    out.line(total(u"                                        ΣΥΝΟΛΙΚΗ ΑΜΟΙΒΗ =", amounts.feesTotal));
+    out.line(total(u"                                        ΣΥΝΟΛΟ  ΤΑΜΕΙΩΝ =", amounts.fundsTotal));
     out.line(u"                                        -------------------------");
-    out.line(u"                                        ΣΥΝΟΛΙΚΟ ΚΟΣΤΟΣ =", total(amounts.totalCost));
+    out.line(total(u"                                        ΣΥΝΟΛΙΚΟ ΚΟΣΤΟΣ =", amounts.totalCost));
     out.line(u"                                                         ========");
 }
 

@@ -32,10 +32,10 @@ void WriteValueFactors(LineWriter& out, const StudyBlock& study) {
 
 void WriteValue(LineWriter& out, const StudyBlock& study, const LawFines& fines) {
     out.line(u"ΕΜΒΑΔΟΝ ΑΥΘΑΙΡΕΤΟΥ =", fines.buildingArea);
-    out.write(u"ΣΥΜΒΑΤΙΚΗ ΑΞΙΑ ΑΥΘΑΙΡΕΤΟΥ =", PlainOrPicture(u"######### ", fines.buildingValue));
+    out.write(u"ΣΥΜΒΑΤΙΚΗ ΑΞΙΑ ΑΥΘΑΙΡΕΤΟΥ =", fines.buildingValue);
     if (fines.adjustedValue != fines.buildingValue) {
         WriteValueFactors(out, study);
-        out.write(u"=", PlainOrPicture(u"#########", fines.adjustedValue));
+        out.write(u"=", fines.adjustedValue);
     }
     out.line();
     out.line(u"ΣΥΜΒΑΤΙΚΗ ΑΞΙΑ ΑΝΑ ΤΕΤΡΑΓΩΝΙΚΟ ΜΕΤΡΟ =", fines.valuePerSquareMetre);
@@ -54,13 +54,13 @@ TextView MinimumMark(bool atMinimum) {
 void WriteFines(LineWriter& out, const LawFines& fines) {
     out.line(fines.specialContribution ? u"ΕΙΔΙΚΗ ΕΙΣΦΟΡΑ :" : u"ΠΡΟΣΤΙΜΟ ΑΝΕΓΕΡΣΗΣ :");
     WriteBrackets(out, fines.payableBrackets, fines.valuePerSquareMetre);
-    out.line(PlainOrPicture(u"#########", fines.payableFine), MinimumMark(fines.payableAtMinimum));
+    out.line(fines.payableFine, MinimumMark(fines.payableAtMinimum));
 
     out.lines({u"", u"ΕΤΗΣΙΟ ΠΡΟΣΤΙΜΟ ΔΙΑΤΗΡΗΣΗΣ :"});
     if (fines.specialContribution) {
         WriteBrackets(out, fines.annualBrackets, fines.valuePerSquareMetre);
     } else {
-        out.write(PlainOrPicture(u"######### ", fines.adjustedValue), u"X 10% =");
+        out.write(fines.adjustedValue, u"X 10% =");
     }
     out.line(fines.annualFine, MinimumMark(fines.annualAtMinimum));
 }

@@ -63,8 +63,8 @@ void WriteTotals(LineWriter& out, const StudyBlock& study) {
     WriteDeductions(out, study, lastColumn);
     out.line(u"ΣΥΝΟΛΙΚΟΣ ΑΡΙΘΜΟΣ ΗΜΕΡΟΜΙΣΘΙΩΝ (ΑΗ)                                 ",
              Picture(u"######", totalDayWages));
-    out.write(u"ΕΡΓΑΤΙΚΗ ΔΑΠΑΝΗ =", totalDayWages, u"x", study.meanDayWage, u"=",
-              PlainOrPicture(u"######### ", LabourCost(study)), u"ΕΥΡΩ   ");
+    out.write(u"ΕΡΓΑΤΙΚΗ ΔΑΠΑΝΗ =", totalDayWages, u"x", study.meanDayWage, u"=", Single(LabourCost(study)),
+              u"ΕΥΡΩ   ");
     WriteDateAndSignatures(out, study);
 }
 

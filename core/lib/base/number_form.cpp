@@ -11,6 +11,10 @@ namespace {
 
 constexpr int plainDigits = 7;
 
+/// From here on a single has no fraction, and the plain form writes all its digits: an amount is never
+/// shortened to an exponent.
+constexpr double wholeDigitsFrom = 10'000'000;
+
 /// A magnitude as decimal digits without trailing zeros: 0.digits × 10^point. Zero has no digits.
 struct Decimal {
     Text digits;
@@ -79,10 +83,11 @@ Text ExponentForm(const Decimal& number) {
 
 Text BareNumber(Single value) {
     if (value == 0) return u"0";
+    const Text sign = value < 0 ? u"-" : u"";
+    if (std::abs(value) >= wholeDigitsFrom) return sign + FixedForm(ExactDecimal(value));
     Decimal number = DecimalOf(value);
     if (Length(number.digits) > plainDigits) number = Rounded(ExactDecimal(value), plainDigits);
-    const bool fixed = number.point <= plainDigits && number.point > -plainDigits;
-    return (value < 0 ? u"-" : u"") + (fixed ? FixedForm(number) : ExponentForm(number));
+    return sign + (number.point > -plainDigits ? FixedForm(number) : ExponentForm(number));
 }
 
 Text PlainNumber(Single value) {
@@ -101,11 +106,19 @@ Text Picture(TextView picture, Single value) {
     form += number.point > 0 ? number.digitsBetween(0, number.point) : u"0";
     if (decimals > 0) form += u"." + number.digitsBetween(number.point, number.point + decimals);
 
-    return Text(picture).replace(first, field.size(), Blanks(Length(field) - Length(form)) + form);
+    const int room = Length(field) - Length(form);
+    if (room >= 0) return Text(picture).replace(first, field.size(), Blanks(room) + form);
+
+    // Written whole, a figure too wide for its field would run into the picture's own text.
+    const auto end = first + field.size();
+    const bool textBefore = first > 0 && picture[first - 1] != u' ';
+    const bool textAfter = end < picture.size() && picture[end] != u' ';
+    return Text(picture).replace(first, field.size(),
+                                 (textBefore ? u" " : u"") + form + (textAfter ? u" " : u""));
 }
 
-Text PlainOrPicture(TextView picture, Single value) {
-    return value < 10'000'000 ? PlainNumber(value) : Picture(picture, value);
+Text Picture(TextView label, TextView picture, Single value) {
+    return Picture(Text(label) + Text(picture), value);
 }
 
 }  // namespace zu

@@ -45,7 +45,7 @@ TEST_F(Legal, AnEarlyDeclarationNeedsItsBudgetAndPaysNoIka) {
 
     EXPECT_EQ(tones(), 3);
     EXPECT_TRUE(shown(" που ίσχυαν τότε.\n---"));
-    EXPECT_EQ(row(9), " 7  ΟΓΚΟΜΕΤΡΙΚΟΣ ΠΡΟΥΠΟΛΟΓΙΣΜΟΣ............... 12000000 δρχ");
+    EXPECT_EQ(row(9), " 7  ΟΓΚΟΜΕΤΡΙΚΟΣ ΠΡΟΥΠΟΛΟΓΙΣΜΟΣ............... 12000000  δρχ");
     EXPECT_EQ(study.ikaPercent + study.giftStampPercent, 0);
 }
 

@@ -89,7 +89,13 @@ TEST_F(TaxesSheet, MovesTheFinesBelowWhereTheyWouldCoverFigures) {
     makeUnauthorised(40'000'000);
     ask(u"17", {"2", "5"});
     EXPECT_EQ(row(20), std::string(42, ' ') + "ΣΥΝΟΛΙΚΟ ΚΟΣΤΟΣ =   13115");
-    EXPECT_THAT(row(24), HasSubstr(" Ετήσιο πρόστιμο διατήρησης =1363"));
+    EXPECT_EQ(row(24), " Ετήσιο πρόστιμο διατήρησης = 1363000064 δρχ");
+
+    // Beside the summary, a fine of eight digits would touch it.
+    makeUnauthorised(378000);
+    ask(u"17", {"5"});
+    EXPECT_EQ(row(20), std::string(42, ' ') + "ΣΥΝΟΛΙΚΟ ΚΟΣΤΟΣ =   13115");
+    EXPECT_EQ(row(24), " Ετήσιο πρόστιμο διατήρησης = 12880350 δρχ");
 }
 
 TEST_F(TaxesSheet, LeavesTheChannelOpenForWhatFollows) {
