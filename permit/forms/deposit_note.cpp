@@ -10,8 +10,15 @@
 namespace zu::forms {
 namespace {
 
-Text Amount(Single amount) {
-    return Picture(u"######.##", amount);
+/// An amount of the right-hand column, and what follows it on the line.
+Text Amount(Single amount, TextView after = u"") {
+    return Picture(u"######.##" + Text(after), amount);
+}
+
+/// A limit in brackets, then the amount: a blank keeps the two figures apart when the amount fills its field.
+Text AfterLimit(const Text& limit, Single amount, TextView after = u"") {
+    const Text figure = Amount(amount, after);
+    return limit + (figure.starts_with(u' ') ? u"" : u" ") + figure;
 }
 
 // The two limits are quoted in whole drachmae.
@@ -46,27 +53,28 @@ void WriteSummaryHead(LineWriter& out, const StudyBlock& study) {
 
 void WriteAmountsAndCodes(LineWriter& out, const StudyBlock& study, const DepositAmounts& amounts) {
     out.line(u"                                                                 ΚΩΔΙΚΟΙ");
-    out.write(u"-ΕΙΣΦ. ΚΗ ΨΗΦ.                          ", Amount(amounts.khContribution));
+    out.write(u"-ΕΙΣΦ. ΚΗ ΨΗΦ.                          ");
     if (study.khMunicipalityPercent != 0) {
-        out.line(u" (", 100 - study.khMunicipalityPercent, u"% ).........3518");
+        out.line(Amount(amounts.khContribution), u" (", 100 - study.khMunicipalityPercent,
+                 u"% ).........3518");
     } else {
-        out.line(u"..................3518");
+        out.line(Amount(amounts.khContribution, u"..................3518"));
     }
-    out.line(u"-ΕΙΣΦ. T.E.E.                           ", Amount(amounts.workTee), u".................82645");
+    out.line(u"-ΕΙΣΦ. T.E.E.                           ", Amount(amounts.workTee, u".................82645"));
     out.line(u"-ΕΙΣΦ. ΤΣ.Μ.Ε.Δ.Ε. ", Picture(u"#####.##", amounts.tsmedeTotal));
     out.write(u"-ΕΙΣΦ. ΔΗΜΟΥ                            ");
     if (PaysMunicipalityDirectly(study)) {
         out.line(u"  Πληρώνεται απευθείας στον Δήμο");
     } else {
-        out.line(Amount(amounts.municipalityContribution), u".................");
+        out.line(Amount(amounts.municipalityContribution, u"................."));
     }
-    out.line(u"-Παράβολο Δημοσίου 0.5%( μέγ. ποσό ", PublicFeeCapText(study), Amount(amounts.publicFee),
-             u".................83556");
+    out.line(u"-Παράβολο Δημοσίου 0.5%( μέγ. ποσό ",
+             AfterLimit(PublicFeeCapText(study), amounts.publicFee, u".................83556"));
     out.line(u"-Χαρτόσημο (επί Τ.Ε.Ε και ΤΣΜΕΔΕ) 2%    ", Amount(amounts.stampDuty));
-    out.write(u"-Δαπάνης έργου Χ0.2%(ελάχιστο ποσό ", MinimumStampText(study),
-              Amount(amounts.budgetStampDuty));
+    out.write(u"-Δαπάνης έργου Χ0.2%(ελάχιστο ποσό ",
+              AfterLimit(MinimumStampText(study), amounts.budgetStampDuty));
     out.line(Picture(u"  Χαρ+Δαπ#####.##", amounts.stampDuties()), u" 1229");
-    out.line(u"-ΟΓΑ Χαρτοσήμου 20% επί παραβόλου       ", Amount(amounts.ogaLevy), u"..................1228");
+    out.line(u"-ΟΓΑ Χαρτοσήμου 20% επί παραβόλου       ", Amount(amounts.ogaLevy, u"..................1228"));
     out.line();
     out.line(u"          Σύνολο                        ", Amount(amounts.total));
 }

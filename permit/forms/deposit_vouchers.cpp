@@ -28,18 +28,33 @@ void WriteHomeAndWork(LineWriter& out, const StudyBlock& study) {
     out.line(u"Είδος οικοδ. εργασιών....", study.projectTitle);
 }
 
-Text ContributionWorking(const IkaAdvance& advance, Single percent, const WageContribution& contribution) {
-    return Picture(u"#######.## x ", advance.insuredWages) + Picture(u"##.##% =", percent) +
-           Picture(u"#######.##", contribution.whole);
+// Each figure of a working is appended to the text before it, so that a figure too wide for its field
+// stays apart from that text.
+
+Text ContributionWorking(TextView label, const IkaAdvance& advance, Single percent,
+                         const WageContribution& contribution) {
+    Text working = Picture(label, u"#######.## x ", advance.insuredWages);
+    working = Picture(working, u"##.##% =", percent);
+    return Picture(working, u"#######.##", contribution.whole);
 }
 
-Text AdvanceWorking(const StudyBlock& study, const IkaAdvance& advance,
+Text AdvanceWorking(TextView label, const StudyBlock& study, const IkaAdvance& advance,
                     const WageContribution& contribution) {
-    const Text factors =
-        study.wholeStampAdvance
-            ? Picture(u"#### x", advance.stamps) + Picture(u"###.## =", contribution.perStamp)
-            : Picture(u"#######.## x", contribution.whole) + Picture(u"##% =", study.advancePercent);
-    return factors + Picture(u"#####.##", contribution.advance);
+    Text working;
+    if (study.wholeStampAdvance) {
+        working = Picture(label, u"#### x", advance.stamps);
+        working = Picture(working, u"###.## =", contribution.perStamp);
+    } else {
+        working = Picture(label, u"#######.## x", contribution.whole);
+        working = Picture(working, u"##% =", study.advancePercent);
+    }
+    return Picture(working, u"#####.##", contribution.advance);
+}
+
+Text WagesWorking(const StudyBlock& study, const IkaAdvance& advance) {
+    Text working = Picture(u"   Εργ Δαπάνη", u"###### x", advance.countedDayWages);
+    working = Picture(working, u"###.## =", study.meanDayWage);
+    return Picture(working, u"#######.##", advance.insuredWages);
 }
 
 void WriteIkaVoucher(LineWriter& out, const StudyBlock& study, const DepositAmounts& amounts) {
@@ -55,14 +70,13 @@ void WriteIkaVoucher(LineWriter& out, const StudyBlock& study, const DepositAmou
     out.line(u"Είδος οικοδ. εργασιών ", study.projectTitle);
     out.line(u"Συνολικός αριθμός ημερομισθίων =", advance.countedDayWages);
     out.write(u"Προυπολογισμός =", Picture(u"##########", amounts.taxableBudget));
-    out.line(u"   Εργ Δαπάνη", Picture(u"###### x", advance.countedDayWages),
-             Picture(u"###.## =", study.meanDayWage), Picture(u"#######.##", advance.insuredWages));
-    out.line(u"Εισφ. Ασφ. α)Ι.Κ.Α", ContributionWorking(advance, study.ikaPercent, advance.ika));
-    out.line(u"           β)Δ.Ο. ", ContributionWorking(advance, study.giftStampPercent, advance.giftStamp));
-    out.line(u"Ποσό προκαταβολής α)Ι.Κ.Α", AdvanceWorking(study, advance, advance.ika));
-    out.line(u"                  β)Δ.Ο. ", AdvanceWorking(study, advance, advance.giftStamp));
-    out.write(u"                            Ποσό προκαταβολής (συνολικά)=",
-              Picture(u"#####.##", advance.amount));
+    out.line(WagesWorking(study, advance));
+    out.line(ContributionWorking(u"Εισφ. Ασφ. α)Ι.Κ.Α", advance, study.ikaPercent, advance.ika));
+    out.line(ContributionWorking(u"           β)Δ.Ο. ", advance, study.giftStampPercent, advance.giftStamp));
+    out.line(AdvanceWorking(u"Ποσό προκαταβολής α)Ι.Κ.Α", study, advance, advance.ika));
+    out.line(AdvanceWorking(u"                  β)Δ.Ο. ", study, advance, advance.giftStamp));
+    out.write(
+        Picture(u"                            Ποσό προκαταβολής (συνολικά)=", u"#####.##", advance.amount));
     if (advance.amount == study.class8DayWage) out.write(u" (min)");
     if (advance.amount == Single(advance.ika.whole + advance.giftStamp.whole)) out.write(u" (σύνολο εισφ.)");
     out.line();
