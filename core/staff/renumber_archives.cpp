@@ -13,7 +13,8 @@ namespace {
 
 void DrawReminder(Console& console, std::span<const Text> fileNames) {
     console.clear();
-    console.lines({u" Σας θυμίζουμε ότι έχετε χρησιμοποιήση τα εξής αρχεία ARX-....:", DashLine(), u""});
+    console.lines({u" Σας θυμίζουμε ότι έχετε χρησιμοποιήση τα εξής αρχεία ARX-....:", DashLine()});
+    console.write(Blanks(43));
     WriteFileListing(console, fileNames);
     console.line(DashLine());
     console.tone();

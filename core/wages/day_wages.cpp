@@ -157,11 +157,11 @@ void CountDayWages(StudyBlock& study) {
 }  // namespace
 
 DayWageWarnings ComputeDayWages(StudyBlock& study) {
-    if (study.areaBudget == 0) return {};
     if (!PaysIka(study)) {
         study.workDayWages = 0;
         return {};
     }
+    if (study.areaBudget == 0) return {};
     const bool allAreasPlaced = FillAreas(study);
     CountDayWages(study);
     return {.auxiliaryAreasLeftOut = !allAreasPlaced, .countNotPositive = CountedDayWages(study) <= 0};

@@ -11,8 +11,8 @@ struct DayWageWarnings {
     bool countNotPositive = false;
 };
 
-/// Fills `dayWageTable` and `workDayWages` from the areas. The day-wages of an analytic budget stay as
-/// they were typed.
+/// Fills `dayWageTable` and `workDayWages` from the areas. A work that pays no IKA has no day-wages, even
+/// with an analytic budget, whose day-wages otherwise stay as they were typed.
 DayWageWarnings ComputeDayWages(StudyBlock& study);
 
 }  // namespace zu::wages

@@ -15,11 +15,8 @@ void WarnOfMissingArea(Console& console) {
 void PrintLawFines(Office& office) {
     const auto fines = ComputeLawFines(office.study);
     if (!fines) return WarnOfMissingArea(office.console);
-    PrintChannel& out = office.printChannel;
-    WriteLawSheet(out, office.study, *fines);
-    // On this sheet the change of paper takes the place of the form feed.
-    if (!out.pausesPerPage()) out.formFeed();
-    out.waitForPaper();
+    WriteLawSheet(office.printChannel, office.study, *fines);
+    EndPrintPage(office.printChannel);
 }
 
 void PrintDecreeFines(PrintChannel& out, const StudyBlock& study) {

@@ -34,8 +34,10 @@ MainItem AskMainItem(Console& console) {
     for (;;) {
         DrawMainMenu(console);
         const double answer = NumericValue(console.ask(u" ΕΚΛΟΓΗ : "));
-        if (answer >= NumberOf(MainItem::Project) && answer <= NumberOf(MainItem::Leave)) {
-            return static_cast<MainItem>(std::lrint(answer));  // a half goes to the even neighbour
+        // Any value is rounded to an item, a half to the even neighbour, and only then tested.
+        const double item = std::nearbyint(answer);
+        if (item >= NumberOf(MainItem::Project) && item <= NumberOf(MainItem::Leave)) {
+            return static_cast<MainItem>(item);
         }
         console.tone();
     }

@@ -103,7 +103,7 @@ void WriteTeeVoucher(LineWriter& out, const StudyBlock& study, const DepositAmou
 
     WriteVoucherHead(out, study, u"Κράτηση για Τ.Ε.Ε........");
     WriteHomeAndWork(out, study);
-    out.line(u"Προυπολογισμός...........", Picture(u"#########", amounts.chargedBudget), u"        X0,25% =",
+    out.line(u"Προυπολογισμός...........", Picture(u"#########", amounts.chargedBudget), u"     X0,25o/oo =",
              amounts.workTee);
     out.line(u"Ποσό για πληρωμή.........", Picture(u"####.##", amounts.workTee));
     out.line();
@@ -113,7 +113,7 @@ void WriteTsmedeVoucher(LineWriter& out, const StudyBlock& study, const Engineer
                         const DepositAmounts& amounts) {
     WriteVoucherHead(out, study, u"Κράτηση για ΤΣ.Μ.Ε.Δ.Ε");
     out.line(u"Προυπολογισμός", Picture(u"##########", amounts.chargedBudget),
-             u" X1.5%........................", Picture(u"##########.##", amounts.workTsmede));
+             u" X1.5o/oo.....................", Picture(u"##########.##", amounts.workTsmede));
     if (study.independentTsmede) out.line(u"ΠΛΗΡΩΝΕΤΑΙ ΜΟΝΟΝ Η ΕΙΣΦΟΡΑ ΤΟΥ ΜΗΧΑΝΙΚΟΥ ΥΠΕΡ ΕΜΠ");
     out.line(u"Μηχανικός                                       Αμοιβή       X",
              study.independentTsmede ? u"1.0%" : u"3.0%");

@@ -25,7 +25,6 @@ public:
     void abandon();
 
     bool isOpen() const { return printer_ || file_; }
-    bool pausesPerPage() const { return static_cast<bool>(paperChange_); }
 
     void formFeed();
     void waitForPaper();

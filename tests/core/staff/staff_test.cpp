@@ -107,7 +107,9 @@ TEST_F(Staff, ADeletionRenumbersTheStudyAndEachNamedArchiveOnce) {
         play(StaffMain, {"4", "5", "", "2", "0", "4", "2", "1", "a", "", "0", "A", "link", "", "1", "5"}),
         Program::Menu);
 
-    EXPECT_TRUE(shown(" ARX-A         ARX-B         ARX-LINK\n"));
+    // The names follow 43 blanks on the row below the dashes, and go on in the print zones.
+    EXPECT_TRUE(
+        shown(std::string(75, '-') + "\n" + std::string(43, ' ') + " ARX-A        ARX-B         ARX-LINK\n"));
     EXPECT_EQ(engineers().count(), 3);
     EXPECT_EQ(engineers()[2].surname, u"E3");
     EXPECT_EQ(study[StudyKind::Static].engineerAssignment, (Assignment{2, nobody}));

@@ -108,13 +108,17 @@ TEST_F(DayWages, GiveLoneAuxiliaryAreasToTheLastTokenArea) {
     EXPECT_EQ(study.workDayWages, 27);
 }
 
-TEST_F(DayWages, TypedByHandSurviveAnOfficeWithoutRates) {
-    study.ikaPercent = 0;
+TEST_F(DayWages, TypedByHandSurviveUnlessTheWorkPaysNoIka) {
     study.areaBudget = 0;
     study.workDayWages = 80;
     ComputeDayWages(study);
     EXPECT_EQ(study.workDayWages, 80);
 
+    study.ikaPercent = 0;
+    ComputeDayWages(study);
+    EXPECT_EQ(study.workDayWages, 0);
+
+    study.workDayWages = 80;
     study.areaBudget = 1;
     EXPECT_FALSE(ComputeDayWages(study).countNotPositive);
     EXPECT_EQ(study.workDayWages, 0);

@@ -78,7 +78,21 @@ TEST_F(Fines, MarksTheMinimumsAndHalvesTheSpecialContribution) {
     print({""});
     EXPECT_THAT(printed(), HasSubstr("ΠΡΟΥΠΟΛΟΓΙΣΜΟΣ............... 34075 \n"));
     EXPECT_THAT(printed(), HasSubstr("ΕΙΔΙΚΗ ΕΙΣΦΟΡΑ :\n( 10 X .1 ) X 3407.5 = 10000 min\n"));
-    EXPECT_THAT(printed(), EndsWith("( 10 X .03 ) X 3407.5 = 1022 \n\n\n" + std::string(75, '-') + "\n"));
+    EXPECT_THAT(printed(), EndsWith("( 10 X .03 ) X 3407.5 = 1022 \n\n\n" + std::string(75, '-') + "\n␌"));
+}
+
+TEST_F(Fines, TheLawSheetReachesThePrinterWithItsFormFeedBeforeThePaperIsChanged) {
+    underTheLaw(10, 100);
+    study.pausePerPage = true;
+    study.ikaTableCopies = 1;
+
+    EXPECT_EQ(print(), std::nullopt);
+    EXPECT_THAT(printed(), EndsWith(std::string(75, '-') + "\n␌"));
+    EXPECT_EQ(row(1), "Αλλάξτε σελίδα στο PRINTER και δώστε <ENTER> για να συνεχίσετε");
+    EXPECT_EQ(tones(), 1);
+
+    EXPECT_EQ(print({""}), Program::Table);
+    EXPECT_TRUE(office.printChannel.isOpen());
 }
 
 TEST_F(Fines, TheLawWithoutAnAreaGivesANoticeAndNoSheet) {

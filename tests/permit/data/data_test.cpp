@@ -7,8 +7,9 @@ namespace {
 
 using Data = OfficeTest;
 
-TEST_F(Data, MainMenuRoundsAHalfToTheEvenItem) {
+TEST_F(Data, MainMenuRoundsTheAnswerAHalfToTheEvenItemBeforeTestingIt) {
     const std::pair<std::string, std::string> titles[] = {
+        {"0.6", " ΛΕΠΤΟΜΕΡΗ ΣΤΟΙΧΕΙΑ ΕΡΓΟΥ"},
         {"1.4", " ΛΕΠΤΟΜΕΡΗ ΣΤΟΙΧΕΙΑ ΕΡΓΟΥ"},
         {"1.5", " ΛΕΠΤΟΜΕΡΗ ΣΤΟΙΧΕΙΑ ΕΡΓΟΔΟΤΟΥ"},
         {"2.5", " ΛΕΠΤΟΜΕΡΗ ΣΤΟΙΧΕΙΑ ΕΡΓΟΔΟΤΟΥ"},
@@ -17,9 +18,11 @@ TEST_F(Data, MainMenuRoundsAHalfToTheEvenItem) {
         play(DataMain, {answer});
         EXPECT_EQ(row(2), title) << answer;
     }
-    EXPECT_EQ(play(DataMain, {"", "0.5", "5.4", "ΑΒ", "4.6"}), Program::Menu);
-    EXPECT_EQ(tones(), 4);
-    EXPECT_EQ(row(13), " ΕΚΛΟΓΗ : 4.6");
+    for (const std::string leave : {"4.6", "5.4"}) {
+        EXPECT_EQ(play(DataMain, {"", "0.5", "5.5", "5.6", "ΑΒ", "3e38", leave}), Program::Menu);
+        EXPECT_EQ(tones(), 6);
+        EXPECT_EQ(row(13), " ΕΚΛΟΓΗ : " + leave);
+    }
 }
 
 struct Field {
