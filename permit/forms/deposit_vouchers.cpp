@@ -90,11 +90,11 @@ void WriteMunicipalityVoucher(LineWriter& out, const StudyBlock& study, const De
 
     WriteVoucherHead(out, study, u"Τέλος για το ΔΗΜΟ........" + study.projectMunicipality);
     WriteHomeAndWork(out, study);
-    out.line(u"Προυπολογισμός...........", Picture(u"#########", amounts.chargedBudget));
+    out.line(Picture(u"Προυπολογισμός...........", u"#########", amounts.chargedBudget));
     out.write(u"Ποσοστό στον προυπ. 0,5% ");
     if (study.khMunicipalityPercent != 0) out.write(u"  (+", study.khMunicipalityPercent, u"% του KH)");
     out.line();
-    out.line(u"Ποσό για πληρωμή.........", Picture(u"######.##", amounts.municipalityContribution));
+    out.line(Picture(u"Ποσό για πληρωμή.........", u"######.##", amounts.municipalityContribution));
     out.line();
 }
 
@@ -103,9 +103,9 @@ void WriteTeeVoucher(LineWriter& out, const StudyBlock& study, const DepositAmou
 
     WriteVoucherHead(out, study, u"Κράτηση για Τ.Ε.Ε........");
     WriteHomeAndWork(out, study);
-    out.line(u"Προυπολογισμός...........", Picture(u"#########", amounts.chargedBudget), u"     X0,25o/oo =",
+    out.line(Picture(u"Προυπολογισμός...........", u"#########", amounts.chargedBudget), u"     X0,25o/oo =",
              amounts.workTee);
-    out.line(u"Ποσό για πληρωμή.........", Picture(u"####.##", amounts.workTee));
+    out.line(Picture(u"Ποσό για πληρωμή.........", u"####.##", amounts.workTee));
     out.line();
 }
 
