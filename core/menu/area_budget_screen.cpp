@@ -76,16 +76,33 @@ void EditAdditionalBudget(Console& console, StudyBlock& study) {
 
 void AuxiliaryAreasEntry(Console& console, StudyBlock& study) {
     const auto edit = [&](int row, TextView label, Single& area) {
-        console.writeAt(row, 1, label, area);
-        console.moveTo(row, 21);
-        const Text answer = console.ask(u"ΝΕΑ ΤΙΜΗ =");
-        if (!answer.empty()) area = NumericValue(answer);
+        for (;;) {
+            console.writeAt(row, 1, label, area);
+            console.moveTo(row, 21);
+            const Text answer = console.ask(u"ΝΕΑ ΤΙΜΗ =");
+            if (answer.empty()) return;
+            if (const Single typed = NumericValue(answer); typed >= 0) {
+                area = typed;
+                return;
+            }
+            console.tone();
+            console.blankRow(row, Frame::columns);
+        }
     };
     edit(21, u" ΥΠΟΓΕΙΟ   =", study.basementArea);
     edit(22, u" PILOTIS   =", study.pilotisArea);
     edit(23, u" HM. ΧΩΡΟΙ =", study.halfSpaceArea);
     edit(24, u" GARAGE    =", study.garageArea);
     SumAuxiliaryAreas(study);
+}
+
+/// An area below 0 is refused, as a budget below 0 is.
+Single AskArea(Console& console, TextView prompt) {
+    for (;;) {
+        const Single area = console.askNumber(prompt);
+        if (area >= 0) return area;
+        console.tone();
+    }
 }
 
 void ExplainReduction(Console& console, SpaceKind kind) {
@@ -102,7 +119,7 @@ void EditSpace(Console& console, StudyBlock& study, SpaceKind kind) {
     if (kind == SpaceKind::Auxiliary) return AuxiliaryAreasEntry(console, study);
     if (kind >= SpaceKind::Special1) return SpecialBuildingScreen(console, study, kind);
     if (study.reductionApplies && kind != SpaceKind::DwellingsTo150) return ExplainReduction(console, kind);
-    SetArea(study, kind, console.askNumber(study.reductionApplies ? u"      EMBAΔON=" : u"      EMBAΔON = "));
+    SetArea(study, kind, AskArea(console, study.reductionApplies ? u"      EMBAΔON=" : u"      EMBAΔON = "));
 }
 
 void ExplainMissingMainUse(Console& console, SpecialCase specialCase) {

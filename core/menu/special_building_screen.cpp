@@ -102,6 +102,17 @@ Single AskCoveredCoefficient(Console& console, const StudyBlock& study) {
     }
 }
 
+/// An empty answer keeps the area, except for a new roof, which is priced on a coefficient asked anew. An
+/// area below 0 is refused, as a budget below 0 is.
+Single AskArea(Console& console, Single present, bool roof) {
+    for (;;) {
+        const Text answer = console.ask(u" ΕΜΒΑΔΟΝ=");
+        const Single area = answer.empty() && !roof ? present : NumericValue(answer);
+        if (area >= 0) return area;
+        console.tone();
+    }
+}
+
 bool AskMetalConstruction(Console& console) {
     for (;;) {
         const Single answer = console.askNumber(u" H κατασκευή είναι μεταλλική ; 1/0:");
@@ -119,8 +130,7 @@ void SpecialBuildingScreen(Console& console, StudyBlock& study, SpaceKind kind) 
     ChooseSpecialBuilding(study, kind, *entry);
 
     const bool roof = UseOf(*entry) == SpecialUse::RoofReplacement;
-    const Text answer = console.ask(u" ΕΜΒΑΔΟΝ=");
-    const Single area = answer.empty() && !roof ? study[kind].useArea : NumericValue(answer);
+    const Single area = AskArea(console, study[kind].useArea, roof);
     if (area == 0) return ClearSpecialBuilding(study, kind);
     if (roof) study[kind].useCoefficient *= AskCoveredCoefficient(console, study);
     if (MayBeOfMetal(*entry)) study.metalConstruction = AskMetalConstruction(console);

@@ -53,9 +53,14 @@ void Draw(Screen& screen, const StudyBlock& study) {
 }
 
 void OpenSpaceDialog(Console& console, StudyBlock& study) {
+    // An area below 0 is refused, as a budget below 0 is.
     const auto ask = [&](TextView label, Single present) {
-        const Text answer = console.ask(label, Picture(u"#####.##", present), u"      ΝΕΑ ΤΙΜΗ (M2) : ");
-        return answer.empty() ? present : NumericValue(answer);
+        for (;;) {
+            const Text answer = console.ask(label, Picture(u"#####.##", present), u"      ΝΕΑ ΤΙΜΗ (M2) : ");
+            const Single area = answer.empty() ? present : NumericValue(answer);
+            if (area >= 0) return area;
+            console.tone();
+        }
     };
     const Single plotArea = ask(u" ΕΜΒΑΔΟΝ ΟΙΚΟΠΕΔΟΥ.............=", PlotArea(study));
     study.builtCoverage = ask(u" ΠΡΑΓΜΑΤΟΠΟΙΟΥΜΕΝΗ  ΚΑΛΥΨΗ.....=", study.builtCoverage);

@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "dues/lib/remainder.h"
+
 namespace zu::cost {
 namespace {
 
@@ -46,6 +48,7 @@ BySubwork<Single> SplitIntoSubworks(Single minimumCost, const SubworkShares& est
         sum += costs[subwork];
     }
     costs[subworkCount] = RoundToUnit((minimumCost - sum) / 10) * 10;
+    SettleRemainder(costs.rows);
     return costs;
 }
 

@@ -24,7 +24,8 @@ int SumOfShares(const SubworkShares& shares);
 bool LacksHeatingShare(const StudyBlock& study);
 bool LacksLiftShare(const StudyBlock& study);
 
-/// Each cost in whole tens of euro. The last sub-work takes what the others leave.
+/// Each cost in whole tens of euro. The last sub-work takes what the others leave, and where they leave
+/// less than nothing, the largest of them gives up the difference.
 BySubwork<Single> SplitIntoSubworks(Single minimumCost, const SubworkShares& estimates);
 
 }  // namespace zu::cost

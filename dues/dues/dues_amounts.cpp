@@ -21,27 +21,20 @@ constexpr Single apartLeviesPercent = 2.9;
 
 constexpr KhBracket khBrackets[] = {{58.5, 0, 0.5}, {147, 0.44, 1}, {293, 1.9, 1.5}, {587, 6.31, 2}};
 
-Single TaxableBudget(const StudyBlock& study) {
-    Single budget = study.budget;
-    if (study[StudyKind::Landscaping].hasFee()) budget += study[StudyKind::Landscaping].kindBudget;
-    if (study.specialCase == SpecialCase::ChangeOfUse) budget += study.modificationBudget;
-    return budget;
-}
-
 Single UnroundedKh(const StudyBlock& study, Single taxableBudget) {
     if (!study.khDue) return 0;
-    const Single base = taxableBudget - study.khExemptBudget - study.ownerExemption;
+    const Single base = LessExempt(taxableBudget - study.khExemptBudget, study.ownerExemption);
     if (PaysFlatKh(study)) return base * flatKhPercent / 100;
     return KhByBrackets(khBrackets, base, base, CurrencyRate(study));
 }
 
 Single UnroundedMunicipality(const StudyBlock& study, Single taxableBudget) {
     if (!study.municipalityDue) return 0;
-    const double base = taxableBudget - study.ownerExemption;
+    const double base = LessExempt(taxableBudget, study.ownerExemption);
     if (PaysFlatMunicipality(study)) return base * municipalityPercent / 100;
     const double threshold = municipalityThreshold * CurrencyRate(study);
     if (base < threshold) return 0;
-    return (taxableBudget - threshold - study.ownerExemption) * municipalityPercent / 100;
+    return LessExempt(taxableBudget - threshold, study.ownerExemption) * municipalityPercent / 100;
 }
 
 BudgetContributions OwedOnBudget(const StudyBlock& study, Single taxableBudget) {
@@ -108,6 +101,13 @@ void AddAdvanceAndTotals(const StudyBlock& study, DuesAmounts& amounts) {
 }
 
 }  // namespace
+
+Single TaxableBudget(const StudyBlock& study) {
+    Single budget = study.budget;
+    if (study[StudyKind::Landscaping].hasFee()) budget += study[StudyKind::Landscaping].kindBudget;
+    if (study.specialCase == SpecialCase::ChangeOfUse) budget += study.modificationBudget;
+    return budget;
+}
 
 bool HasInsuredWages(const StudyBlock& study) {
     return PaysIka(study) && study.additionalDayWages - study.dayWagesDeducted + study.workDayWages != 0;

@@ -1,15 +1,19 @@
 #include "dues/dues/owner_exemption_screen.h"
 
+#include <algorithm>
+
 #include "core/lib/base/typed_number.h"
 #include "core/lib/study/exemptions.h"
+#include "dues/dues/dues_amounts.h"
 #include "dues/dues/wording.h"
 
 namespace zu::dues {
 namespace {
 
+/// The owner can be let off no more than the budget that is charged.
 Single AskExemption(Console& console, const StudyBlock& study) {
     constexpr Single smallest = 10;
-    const double largest = LargestOwnerExemption(study);
+    const double largest = std::min<double>(LargestOwnerExemption(study), TaxableBudget(study));
     for (;;) {
         console.lines({
             u"",

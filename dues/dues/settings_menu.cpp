@@ -1,6 +1,9 @@
 #include "dues/dues/settings_menu.h"
 
+#include <algorithm>
+
 #include "core/lib/base/typed_number.h"
+#include "core/lib/study/contributions.h"
 #include "core/lib/study/exemptions.h"
 #include "dues/dues/dash_line.h"
 #include "dues/dues/dues_amounts.h"
@@ -81,12 +84,15 @@ void SwitchContribution(StudyBlock& study, bool& due) {
     }
 }
 
-Single AskKhExemptBudget(Console& console, Single budget) {
+/// No more of the budget can be exempt from KH than the owner's exemption leaves charged.
+Single AskKhExemptBudget(Console& console, const StudyBlock& study) {
+    const double largest =
+        std::min<double>(study.budget, LessExempt(TaxableBudget(study), study.ownerExemption));
     console.line(DashLine());
     for (;;) {
         const Single amount =
             console.askNumber(u"Δώστε το τμήμα του προυπολογισμού που απαλλάσσεται από KH : ");
-        if (amount == 0 || (amount >= 1 && amount <= budget)) return amount;
+        if (amount == 0 || (amount >= 1 && amount <= largest)) return amount;
         console.tone();
     }
 }
@@ -103,9 +109,7 @@ bool ChangeItem(Console& console, StudyBlock& study, Item item) {
         study.khExemptBudget = 0;
         SwitchContribution(study, study.khDue);
         return true;
-    case Item::KhExemptBudget:
-        SetKhExemptBudget(study, AskKhExemptBudget(console, study.budget));
-        return true;
+    case Item::KhExemptBudget: SetKhExemptBudget(study, AskKhExemptBudget(console, study)); return true;
     case Item::KhShare: KhShareScreen(console, study); return true;
     case Item::OwnerExemption: OwnerExemptionScreen(console, study); return true;
     case Item::TableCopies:

@@ -22,7 +22,8 @@ inline constexpr IkaCategoryTable<ByPhase> phaseShares = {{{
     {{0, 0, 0, 0, 0, 1}},
 }}};
 
-/// The whole day-wages of each phase, over all categories. The last phase takes what the rounding leaves.
+/// The whole day-wages of each phase, over all categories. In each category the last phase takes what the
+/// rounding leaves, and where that is less than nothing, the largest phase gives up the difference.
 ByPhase PhaseTotals(const StudyBlock& study);
 
 }  // namespace zu::table

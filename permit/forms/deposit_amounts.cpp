@@ -24,21 +24,24 @@ Single TaxableBudget(const StudyBlock& study) {
 Single UnroundedKh(const StudyBlock& study, Single budget) {
     if (!study.khDue) return 0;
     if (PaysFlatKh(study)) {
-        return (budget - study.khExemptBudget - study.ownerExemption) * flatKhPercent / 100;
+        return LessExempt(budget - study.khExemptBudget, study.ownerExemption) * flatKhPercent / 100;
     }
 
-    // The owner's exemption lowers the amount, but not the bracket.
+    // The owner's exemption lowers the amount, but not the bracket. An older study can exempt the owner
+    // from more than is liable, and then there is nothing to charge.
     const Single liable = budget - study.khExemptBudget;
+    if (liable < study.ownerExemption) return 0;
     return KhByBrackets(khBrackets, liable, liable - study.ownerExemption, CurrencyRate(study));
 }
 
 Single UnroundedMunicipality(const StudyBlock& study, Single budget) {
     if (!study.municipalityDue) return 0;
-    if (PaysFlatMunicipality(study)) return (budget - study.ownerExemption) * municipalityPercent / 100;
+    if (PaysFlatMunicipality(study))
+        return LessExempt(budget, study.ownerExemption) * municipalityPercent / 100;
 
     const double threshold = municipalityThreshold * CurrencyRate(study);
     if (budget < threshold) return 0;
-    return (budget - threshold - study.ownerExemption) * municipalityPercent / 100;
+    return LessExempt(budget - threshold, study.ownerExemption) * municipalityPercent / 100;
 }
 
 BudgetContributions OwedOnBudget(const StudyBlock& study, Single budget) {
@@ -117,7 +120,9 @@ DepositAmounts ComputeDepositAmounts(const StudyBlock& study, int engineerCount)
     const Single budget = TaxableBudget(study);
     DepositAmounts amounts{OwedOnBudget(study, budget)};
     amounts.taxableBudget = amounts.chargedBudget = budget;
-    if (study.ownerExemption > wholeBudgetExempt) amounts.chargedBudget -= study.ownerExemption;
+    if (study.ownerExemption > wholeBudgetExempt) {
+        amounts.chargedBudget = LessExempt(budget, study.ownerExemption);
+    }
     amounts.ikaAdvance = OwedToIka(study);
     AddTsmedeShares(amounts, study, engineerCount);
     AddDutiesAndTotal(amounts, study);

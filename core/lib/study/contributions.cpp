@@ -40,11 +40,11 @@ Single KhByBrackets(std::span<const KhBracket> brackets, Single liable, Single c
 
 Single WorkTee(const StudyBlock& study, Single taxableBudget) {
     constexpr Single minimum = 0.07;  // in drachmae too
-    return std::max<Single>(PerMilleOf(taxableBudget - study.ownerExemption, 0.25), minimum);
+    return std::max<Single>(PerMilleOf(LessExempt(taxableBudget, study.ownerExemption), 0.25), minimum);
 }
 
 Single WorkTsmede(const StudyBlock& study, Single taxableBudget) {
-    return PerMilleOf(taxableBudget - study.ownerExemption, 1.5);
+    return PerMilleOf(LessExempt(taxableBudget, study.ownerExemption), 1.5);
 }
 
 BudgetContributions AfterShareAndExemption(const StudyBlock& study, BudgetContributions owed) {
@@ -75,7 +75,7 @@ Single StampDuty(double teeAndTsmede) {
 
 Single BudgetStampDuty(const StudyBlock& study, Single taxableBudget) {
     if (study.ownerExemption == wholeBudgetExempt) return 0;
-    return std::max<Single>(PerMilleOf(taxableBudget - study.ownerExemption, 2),
+    return std::max<Single>(PerMilleOf(LessExempt(taxableBudget, study.ownerExemption), 2),
                             study.minimumStampDuty * CurrencyRate(study));
 }
 

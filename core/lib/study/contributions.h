@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 #include "core/lib/study/study_block.h"
@@ -15,6 +16,12 @@ bool OwesOnBudget(const StudyBlock& study);
 /// Only the first building on a plot enjoys the brackets of KH and the municipality's threshold.
 bool PaysFlatKh(const StudyBlock& study);
 bool PaysFlatMunicipality(const StudyBlock& study);
+
+/// What is left of an amount once its exempt part is taken off. An exemption kept from an older archive, or
+/// from before the budget fell, can be more than there is; then nothing is charged.
+inline double LessExempt(double amount, double exempt) {
+    return std::max(amount - exempt, 0.0);
+}
 
 inline constexpr Single flatKhPercent = 2;
 inline constexpr Single municipalityPercent = 0.5;

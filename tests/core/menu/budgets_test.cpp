@@ -43,6 +43,16 @@ TEST_F(Budgets, AreasArePricedByTheirUse) {
     EXPECT_THAT(kindsWithFee(), ElementsAre(15));
 }
 
+TEST_F(Budgets, AnAreaBelowZeroIsRefused) {
+    answer(
+        {"13", "7", "100", "2", "-50", "50", "9", "-10", "10", "", "", "", "10", "26", "-5", "5", "0", ""});
+    EXPECT_EQ(tones(), 3);
+    EXPECT_EQ(study[SpaceKind::DwellingsTo150].useArea, 50);
+    EXPECT_EQ(study.basementArea, 10);
+    EXPECT_EQ(study[SpaceKind::Special1].useArea, 5);
+    EXPECT_EQ(study.budget, 5625 + 3750 + 500 + 100);  // at the zone coefficient of 0.75
+}
+
 TEST_F(Budgets, TheReductionAdmitsOnlySmallDwellingsAndFarmStores) {
     answer({"5", "13", "1", "", "7", "",   "10", "1",  "",  "2", "100",
             "9", "40", "",  "", "",  "11", "26", "10", "0", ""});

@@ -106,7 +106,8 @@ TEST_F(Split, TheLandscapingBudgetComesFromThePlotWhenTheBuildingHasAnArea) {
     EXPECT_EQ(study[StudyKind::Landscaping].kindBudget, 700);
 
     study[SpaceKind::Shops].useArea = 1200;
-    budgets({"14", "1000", "400", "700"});
+    budgets({"14", "-500", "1000", "-1", "400", "-700", "700"});
+    EXPECT_EQ(tones(), 3);
     EXPECT_EQ(study[StudyKind::Landscaping].kindBudget, 12500);
     budgets({"14", "", "", "500"});
     EXPECT_TRUE(shown(" ΕΜΒΑΔΟΝ ΟΙΚΟΠΕΔΟΥ.............= 1000.00      ΝΕΑ ΤΙΜΗ (M2) :"));

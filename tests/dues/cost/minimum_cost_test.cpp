@@ -121,5 +121,15 @@ TEST(Subworks, TheLastTakesTheRemainder) {
     EXPECT_EQ(SplitIntoSubworks(123450, estimates).rows, expected.rows);
 }
 
+TEST(Subworks, TheLargestGivesUpWhatTheOthersAreRoundedUpPastTheWhole) {
+    // The indicative shares of dwellings with 20 more for the frame, and the rest to the heating and the
+    // lift. Rounded to tens, the first nineteen come to 71530.
+    const SubworkShares estimates = {
+        {0, 200, 50, 70, 100, 15, 60, 15, 40, 40, 20, 10, 10, 20, 0, 30, 30, 100, 190, 0}};
+    const BySubwork<Single> expected = {{0,    14270, 3580, 5010, 7150, 1070, 4290, 1070, 2860,  2860,
+                                         1430, 720,   720,  1430, 0,    2150, 2150, 7150, 13590, 0}};
+    EXPECT_EQ(SplitIntoSubworks(71500, estimates).rows, expected.rows);
+}
+
 }  // namespace
 }  // namespace zu::cost

@@ -52,6 +52,16 @@ TEST(DuesCompute, ChargesTheBudget) {
          {0, 0, 0, 0, 0, 4.5, 0, 0.9}},
         {"partial exemptions", [](StudyBlock& s) { s.ownerExemption = 5000; s.khExemptBudget = 10000; },
          {1694.57, 473.54, 23.75, 142.5, 2.49, 7.83, 190, 39.57}},
+        {"an owner exempt from more than the budget, as in an older study",
+         [](StudyBlock& s) { s.buildingKind = BuildingKind::Addition; s.ownerExemption = 120000; },
+         {0, 0, 0, 0, 0, 4.5, 2.5, 1.4}},
+        {"a part exempt from KH beyond what the owner's exemption leaves",
+         [](StudyBlock& s) {
+             s.buildingKind = BuildingKind::Addition;
+             s.ownerExemption = 60000;
+             s.khExemptBudget = 50000;
+         },
+         {0, 200, 10, 60, 1.05, 5.9, 80, 17.18}},
         {"a quarter of KH", [](StudyBlock& s) { s.budget = 700; s.khMunicipalityPercent = 25; },
          {6.43, 4.18, 0.18, 1.05, 0.02, 4.52, 2.5, 1.4}},
         {"40 % of KH", [](StudyBlock& s) { s.budget = 1000; s.khMunicipalityPercent = 40; },

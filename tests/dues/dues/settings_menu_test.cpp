@@ -71,6 +71,18 @@ TEST_F(SettingsMenu, TakesABudgetExemptFromKh) {
     EXPECT_EQ(study.khExemptBudget, 0);
 }
 
+TEST_F(SettingsMenu, ExemptsNoMoreThanTheBudgetThatIsTaxed) {
+    study[StudyKind::Landscaping].kindBudget = 5000;  // taxed only with a fee
+    answer({"8", "100001", "100000"});
+    EXPECT_EQ(tones(), 1);
+    EXPECT_EQ(study.ownerExemption, 100000);
+
+    answer({"8", "8", "30000", "4", "70001", "70000"});
+    EXPECT_EQ(tones(), 1);
+    EXPECT_EQ(study.ownerExemption, 30000);
+    EXPECT_EQ(study.khExemptBudget, 70000);
+}
+
 TEST_F(SettingsMenu, KeepsTheShareOfKhAndTheExemptionConsistent) {
     answer({"7", "100.5", "1", "1.5"});
     EXPECT_EQ(tones(), 2);

@@ -1,5 +1,8 @@
 #include "dues/table/table.h"
 
+#include <array>
+
+#include "dues/table/phase_split.h"
 #include "tests/support/office_test.h"
 
 namespace zu::table {
@@ -66,6 +69,25 @@ TEST_F(Tables, PrintsEveryCopyAlikeAndPausesAfterEachPage) {
     EXPECT_EQ(print({"", "", "", ""}), Program::Menu);
     EXPECT_EQ(printed("KM2"), copy + copy);
     EXPECT_EQ(study.ikaTableCopies, 0);
+}
+
+TEST(PhaseTotals, LeaveTheLastPhaseOfEachCategoryNoLessThanNothing) {
+    const struct {
+        const char* name;
+        Single dwellings, industries;
+        std::array<Single, 6> totals;
+    } cases[] = {
+        {"as the shares go", 1000, 0, {300, 150, 220, 160, 110, 60}},
+        {"the last takes the rest", 7, 0, {2, 1, 2, 1, 1, 0}},
+        {"the frame gives up what the others are rounded up", 0, 10, {7, 1, 1, 1, 0, 0}},
+        {"each category for itself", 5, 10, {8, 2, 2, 2, 1, 0}},
+    };
+    for (const auto& [name, dwellings, industries, totals] : cases) {
+        StudyBlock study = FreshStudy();
+        study.dayWageTable[Dwellings].dayWages = dwellings;
+        study.dayWageTable[Industries].dayWages = industries;
+        EXPECT_EQ(PhaseTotals(study).rows, totals) << name;
+    }
 }
 
 }  // namespace

@@ -50,6 +50,16 @@ TEST(DepositAmounts, FollowTheKindOfWorkAndTheExemptions) {
         {"an owner exempt in part",
          [](StudyBlock& study) { study.ownerExemption = 39707; },
          {1200.43, 300, 15.07, 315.44, 1.58, 6.61, 120.59, 25.44, 1669.72}},
+        {"an owner exempt from more than the budget, as in an older study",
+         [](StudyBlock& study) { study.ownerExemption = 120000; },
+         {0, 0, 0.07, 225, 0, 4.5, 2.5, 1.4, 8.47}},
+        {"a part exempt from KH beyond what the owner's exemption leaves",
+         [](StudyBlock& study) {
+             study.buildingKind = BuildingKind::Addition;
+             study.ownerExemption = 60000;
+             study.khExemptBudget = 50000;
+         },
+         {0, 200, 10, 285, 1.05, 5.9, 80, 17.18, 314.13}},
         {"an owner wholly exempt",
          [](StudyBlock& study) { study.ownerExemption = wholeBudgetExempt; },
          {0, 0, 0, 225, 0, 4.5, 0, 0.9, 5.4}},
@@ -73,9 +83,17 @@ TEST(DepositAmounts, ChooseTheKhBracketBeforeTheOwnersExemption) {
     const struct {
         Single startingPrice, budget, khExempt, ownerExempt, kh, municipality;
     } cases[] = {
-        {118, 59, 0, 0, 0, 0},       {118, 99, 0, 0, 0.2, 0},      {118, 200, 0, 0, 0.97, 0},
-        {118, 393, 0, 0, 3.41, 0.5}, {118, 687, 0, 0, 8.31, 1.97}, {118, 693, 493, 0, 0.97, 2},
-        {118, 693, 0, 200, 4.43, 1}, {15000, 20000, 0, 0, 0, 0},   {15000, 1000000, 0, 0, 18149.73, 4500.8},
+        {118, 59, 0, 0, 0, 0},
+        {118, 99, 0, 0, 0.2, 0},
+        {118, 200, 0, 0, 0.97, 0},
+        {118, 393, 0, 0, 3.41, 0.5},
+        {118, 687, 0, 0, 8.31, 1.97},
+        {118, 693, 493, 0, 0.97, 2},
+        {118, 693, 0, 200, 4.43, 1},
+        {118, 393, 0, 193, 0.51, 0},
+        {118, 693, 0, 800, 0, 0},
+        {15000, 20000, 0, 0, 0, 0},
+        {15000, 1000000, 0, 0, 18149.73, 4500.8},
     };
     for (const auto& [startingPrice, budget, khExempt, ownerExempt, kh, municipality] : cases) {
         StudyBlock study = SampleStudy();
@@ -87,6 +105,12 @@ TEST(DepositAmounts, ChooseTheKhBracketBeforeTheOwnersExemption) {
         EXPECT_EQ(amounts.khContribution, kh) << budget;
         EXPECT_EQ(amounts.municipalityContribution, municipality) << budget;
     }
+}
+
+TEST(DepositAmounts, ChargeNoLessThanNothingWhereTheOwnerIsExemptFromMore) {
+    StudyBlock study = SampleStudy();
+    study.ownerExemption = 120000;
+    EXPECT_EQ(ComputeDepositAmounts(study, 2).chargedBudget, 0);
 }
 
 TEST(DepositAmounts, TaxTheLandscapingOnlyWithItsStudyFee) {
