@@ -1,5 +1,6 @@
 #include "permit/forms/deposit_amounts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/lib/study/currency.h"
@@ -27,11 +28,11 @@ Single UnroundedKh(const StudyBlock& study, Single budget) {
         return LessExempt(budget - study.khExemptBudget, study.ownerExemption) * flatKhPercent / 100;
     }
 
-    // The owner's exemption lowers the amount, but not the bracket. An older study can exempt the owner
-    // from more than is liable, and then there is nothing to charge.
+    // The owner's exemption lowers the amount, but not the bracket: an amount that falls below its bracket,
+    // or an exemption from more than is liable, leaves nothing to charge rather than less than nothing.
     const Single liable = budget - study.khExemptBudget;
-    if (liable < study.ownerExemption) return 0;
-    return KhByBrackets(khBrackets, liable, liable - study.ownerExemption, CurrencyRate(study));
+    const Single kh = KhByBrackets(khBrackets, liable, liable - study.ownerExemption, CurrencyRate(study));
+    return std::max<Single>(kh, 0);
 }
 
 Single UnroundedMunicipality(const StudyBlock& study, Single budget) {
