@@ -72,8 +72,8 @@ void AskValue(Console& console, TextView prompt, Single& field, bool (*accepts)(
         console.blankRow(questionRow, Frame::columns);
         const Text answer = console.ask(prompt);
         if (answer.empty()) return;
-        if (const Single value = NumericValue(answer); accepts(value)) {
-            field = value;
+        if (const auto value = ParseNumber(answer); value && accepts(*value)) {
+            field = *value;
             return;
         }
     }

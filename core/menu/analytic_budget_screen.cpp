@@ -33,9 +33,9 @@ std::optional<Single> AskBudget(Console& console) {
         console.line();
         const Text answer = console.ask(u" ΔΩΣΤΕ   ΟΛΙΚΟ   ΑΝΑΛΥΤΙΚΟ  ΠΡΟΥΠΟΛΟΓΙΣΜΟ : ");
         if (answer.empty()) return std::nullopt;
-        const Single budget = NumericValue(answer);
-        const bool valid = budget >= 0 && IsWhole(budget);
-        if (valid && !IsUnlikelyBudget(budget)) return budget;
+        const auto budget = ParseNumber(answer);
+        const bool valid = budget && *budget >= 0 && IsWhole(*budget);
+        if (valid && !IsUnlikelyBudget(*budget)) return budget;
         console.tone();
         if (valid && console.confirm(u" ΕΙΣTΑΙ BEBAIOI; 1/0:")) return budget;
     }

@@ -46,11 +46,11 @@ void EditAdditionalDayWages(Console& console, StudyBlock& study) {
     for (;;) {
         const Text answer = console.ask(dayWagesQuestion);
         if (answer.empty() && study.additionalDayWages != 0) return;
-        const Single dayWages = NumericValue(answer);
-        if (dayWages < 0 || !IsWhole(dayWages)) {
+        const auto dayWages = answer.empty() ? std::optional<Single>(0) : ParseNumber(answer);
+        if (!dayWages || *dayWages < 0 || !IsWhole(*dayWages)) {
             console.tone();
-        } else if (dayWages != 0 || ConfirmUnusual(console)) {
-            study.additionalDayWages = dayWages;
+        } else if (*dayWages != 0 || ConfirmUnusual(console)) {
+            study.additionalDayWages = *dayWages;
             return;
         }
     }
@@ -59,15 +59,14 @@ void EditAdditionalDayWages(Console& console, StudyBlock& study) {
 void EditAdditionalBudget(Console& console, StudyBlock& study) {
     SpaceUseRow& additional = study[SpaceKind::AdditionalBudget];
     for (;;) {
-        const Text answer = console.ask(u" ΔΩΣΤΕ  ΠΡΟΣΘΕΤΟ  ΑΝΑΛΥΤΙΚΟ ΠΡΟΥΠΟΛΟΓΙΣΜΟ : ");
-        if (answer.empty()) break;
-        const Single budget = NumericValue(answer);
-        if (!IsWhole(budget)) {
+        const auto budget = console.askValue(u" ΔΩΣΤΕ  ΠΡΟΣΘΕΤΟ  ΑΝΑΛΥΤΙΚΟ ΠΡΟΥΠΟΛΟΓΙΣΜΟ : ");
+        if (!budget) break;
+        if (!IsWhole(*budget)) {
             console.tone();
-        } else if (!IsUnlikelyBudget(budget) || ConfirmUnusual(console)) {
+        } else if (!IsUnlikelyBudget(*budget) || ConfirmUnusual(console)) {
             additional.useArea = 0;
-            additional.useBudget = budget;
-            if (budget == 0) study.additionalDayWages = 0;
+            additional.useBudget = *budget;
+            if (*budget == 0) study.additionalDayWages = 0;
             break;
         }
     }
@@ -81,8 +80,8 @@ void AuxiliaryAreasEntry(Console& console, StudyBlock& study) {
             console.moveTo(row, 21);
             const Text answer = console.ask(u"ΝΕΑ ΤΙΜΗ =");
             if (answer.empty()) return;
-            if (const Single typed = NumericValue(answer); typed >= 0) {
-                area = typed;
+            if (const auto typed = ParseNumber(answer); typed && *typed >= 0) {
+                area = *typed;
                 return;
             }
             console.tone();

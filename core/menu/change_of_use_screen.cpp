@@ -46,12 +46,12 @@ void Draw(Screen& screen, const StudyBlock& study) {
 /// An empty answer keeps the amount. Returns false when the answer is refused.
 bool EditAmount(Console& console, TextView prompt, Single& amount, double highest = HUGE_VAL) {
     const Text answer = console.ask(prompt);
-    const Single value = answer.empty() ? amount : NumericValue(answer);
-    if (!IsAmount(value) || value > highest) {
+    const auto value = answer.empty() ? std::optional(amount) : ParseNumber(answer);
+    if (!value || !IsAmount(*value) || *value > highest) {
         console.tone();
         return false;
     }
-    amount = value;
+    amount = *value;
     return true;
 }
 
@@ -61,8 +61,9 @@ void EditAlterations(Console& console, StudyBlock& study) {
         study.workDayWages = 0;
         return;
     }
-    const Text answer = console.ask(u" ΔΩΣΤΕ ΚΑΙ ΤΟΝ ΑΝΤΙΣΤΟΙΧΟ ΑΡΙΘΜΟ ΗΜΕΡΟΜΙΣΘΙΩΝ : ");
-    if (!answer.empty()) study.workDayWages = std::floor(NumericValue(answer));
+    if (const auto dayWages = console.askValue(u" ΔΩΣΤΕ ΚΑΙ ΤΟΝ ΑΝΤΙΣΤΟΙΧΟ ΑΡΙΘΜΟ ΗΜΕΡΟΜΙΣΘΙΩΝ : ")) {
+        study.workDayWages = std::floor(*dayWages);
+    }
 }
 
 void ExplainAlterations(Console& console) {

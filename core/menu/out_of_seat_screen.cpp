@@ -69,11 +69,11 @@ bool AssignClass(Console& console, StudyBlock& study, OutOfSeatClass distance) {
 Single AskDesigners(Console& console, int studies) {
     for (;;) {
         const Text answer = console.ask(u" Πόσοι είναι οι μελετητές μηχανικοί εκτός έδρας;");
-        const Single designers = NumericValue(answer);
-        if (!IsWhole(designers) || (designers <= 0 && !IsEmptyOrZero(answer))) {
+        const auto designers = answer.empty() ? std::optional<Single>(0) : ParseNumber(answer);
+        if (!designers || !IsWhole(*designers) || (*designers <= 0 && !IsEmptyOrZero(answer))) {
             console.tone();
-        } else if ((designers >= 1 && designers <= studies) || ConfirmUnusual(console)) {
-            return designers;
+        } else if ((*designers >= 1 && *designers <= studies) || ConfirmUnusual(console)) {
+            return *designers;
         }
     }
 }

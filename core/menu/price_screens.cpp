@@ -1,6 +1,5 @@
 #include "core/menu/price_screens.h"
 
-#include "core/lib/base/typed_number.h"
 #include "core/menu/budget_guard.h"
 #include "core/menu/dash_line.h"
 #include "core/menu/price_rules.h"
@@ -45,11 +44,11 @@ bool ConfirmKeepingLambda(Console& console, Single lambda) {
     return console.confirm(u"     Θέλετε να φυλάξετε την τιμή αυτή του λ μόνιμα; 1/0:");
 }
 
-Text AskNewValue(Console& console, TextView label, Single present, TextView prompt) {
+std::optional<Single> AskNewValue(Console& console, TextView label, Single present, TextView prompt) {
     console.line();
     console.line(label, present);
     console.line();
-    return console.ask(prompt);
+    return console.askValue(prompt);
 }
 
 void DrawRegionalPrices(Screen& screen) {
@@ -80,10 +79,10 @@ void StartingPriceScreen(Office& office) {
     Console& console = office.console;
     StudyBlock& study = office.study;
     console.clear();
-    const Text answer =
+    const auto price =
         AskNewValue(console, u" ΥΠΑΡΧΟΥΣΑ ΕΝΙΑΙΑ ΤΙΜΗ ΑΦΕΤΗΡΙΑΣ ETA=", study.startingPrice, u" NEA TIMH=");
-    if (answer.empty() || !MayChangePrice(console, study)) return;
-    study.startingPrice = NumericValue(answer);
+    if (!price || !MayChangePrice(console, study)) return;
+    study.startingPrice = *price;
 
     console.clear();
     console.line(u" ΕΝΙΑΙΑ ΤΙΜΗ ΑΦΕΤΗΡΙΑΣ =", study.startingPrice);
@@ -97,12 +96,12 @@ void RegionalPriceScreen(Office& office) {
     Console& console = office.console;
     StudyBlock& study = office.study;
     DrawRegionalPrices(console);
-    const Text answer = AskNewValue(console, u" ΥΠΑΡΧΟΥΣΑ ΠΕΡΙΦΕΡΕΙΑΚΗ ΤΙΜΗ ΑΦΕΤΗΡΙΑΣ TA =",
-                                    study.regionalPrice, u" NEA TIMH = ");
-    if (answer.empty()) return ComputeZoneCoefficient(study);
+    const auto price = AskNewValue(console, u" ΥΠΑΡΧΟΥΣΑ ΠΕΡΙΦΕΡΕΙΑΚΗ ΤΙΜΗ ΑΦΕΤΗΡΙΑΣ TA =",
+                                   study.regionalPrice, u" NEA TIMH = ");
+    if (!price) return ComputeZoneCoefficient(study);
     console.clear();
     if (!MayChangePrice(console, study)) return;
-    study.regionalPrice = NumericValue(answer);
+    study.regionalPrice = *price;
     ComputeZoneCoefficient(study);
 
     console.clear();
@@ -116,16 +115,15 @@ void ZonePriceScreen(Console& console, StudyBlock& study) {
     if (study.specialCase == SpecialCase::ChangeOfUse) return console.tone();
     for (;;) {
         console.clear();
-        const Text answer =
+        const auto price =
             AskNewValue(console, u" ΥΠΑΡΧΟΥΣΑ ΤΙΜΗ ΖΩΝΗΣ TZ =", study.zonePrice, u" NEA TIMH = ");
-        if (answer.empty()) return;
-        const Single price = NumericValue(answer);
-        if (price != 0 && price < lowestZonePrice) {
+        if (!price) return;
+        if (*price != 0 && *price < lowestZonePrice) {
             console.tone();
             continue;
         }
         if (!MayChangePrice(console, study)) return;
-        study.zonePrice = price;
+        study.zonePrice = *price;
         return ComputeZoneCoefficient(study);
     }
 }
@@ -134,9 +132,9 @@ void LambdaScreen(Office& office) {
     Console& console = office.console;
     StudyBlock& study = office.study;
     console.clear();
-    const Text answer = AskNewValue(console, u" ΥΠΑΡΧΟΥΣΑ  ΤΙΜΗ λ = ", study.lambda, u" NEA TIMH λ = ");
-    if (answer.empty()) return;
-    ChangeLambda(study, NumericValue(answer));
+    const auto lambda = AskNewValue(console, u" ΥΠΑΡΧΟΥΣΑ  ΤΙΜΗ λ = ", study.lambda, u" NEA TIMH λ = ");
+    if (!lambda) return;
+    ChangeLambda(study, *lambda);
     if (ConfirmKeepingLambda(console, study.lambda)) {
         SaveIkaValue(office.settings, Setting::Lambda, study.lambda);
     }

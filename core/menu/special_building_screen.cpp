@@ -96,19 +96,20 @@ void DrawRoofHints(Screen& screen, const StudyBlock& study) {
 Single AskCoveredCoefficient(Console& console, const StudyBlock& study) {
     for (;;) {
         DrawRoofHints(console, study);
-        const Single coefficient = NumericValue(console.ask(u" Δώστε το Κ που εσείς νομίζετε: Κ = "));
-        if (coefficient >= 0.2_s && coefficient <= 1.9_s) return coefficient;
+        const auto coefficient = ParseNumber(console.ask(u" Δώστε το Κ που εσείς νομίζετε: Κ = "));
+        if (coefficient && *coefficient >= 0.2_s && *coefficient <= 1.9_s) return *coefficient;
         console.tone();
     }
 }
 
-/// An empty answer keeps the area, except for a new roof, which is priced on a coefficient asked anew. An
-/// area below 0 is refused, as a budget below 0 is.
+/// An empty answer keeps the area, except for a new roof, which is priced on a coefficient asked anew and
+/// so reads as 0. An area below 0 is refused, as a budget below 0 is, and so is a line that is no number.
 Single AskArea(Console& console, Single present, bool roof) {
     for (;;) {
         const Text answer = console.ask(u" ΕΜΒΑΔΟΝ=");
-        const Single area = answer.empty() && !roof ? present : NumericValue(answer);
-        if (area >= 0) return area;
+        const auto area =
+            answer.empty() ? std::optional<Single>(roof ? Single() : present) : ParseNumber(answer);
+        if (area && *area >= 0) return *area;
         console.tone();
     }
 }

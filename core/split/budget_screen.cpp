@@ -56,8 +56,9 @@ void OpenSpaceDialog(Console& console, StudyBlock& study) {
     // An area below 0 is refused, as a budget below 0 is.
     const auto ask = [&](TextView label, Single present) {
         for (;;) {
-            const Text answer = console.ask(label, Picture(u"#####.##", present), u"      ΝΕΑ ΤΙΜΗ (M2) : ");
-            const Single area = answer.empty() ? present : NumericValue(answer);
+            const Single area =
+                console.askValue(label, Picture(u"#####.##", present), u"      ΝΕΑ ΤΙΜΗ (M2) : ")
+                    .value_or(present);
             if (area >= 0) return area;
             console.tone();
         }
@@ -70,9 +71,9 @@ void OpenSpaceDialog(Console& console, StudyBlock& study) {
 
 std::optional<Single> NewPartialBudget(Console& console) {
     for (;;) {
-        const Text answer = console.ask(u" ΔΩΣΤΕ ΝΕΟΝ  ΠΡΟΥΠΟΛΟΓ. = ");
-        if (answer.empty()) return std::nullopt;
-        const Single budget = NumericValue(answer);
+        const auto typed = console.askValue(u" ΔΩΣΤΕ ΝΕΟΝ  ΠΡΟΥΠΟΛΟΓ. = ");
+        if (!typed) return std::nullopt;
+        const Single budget = *typed;
         const bool valid = budget >= 0 && IsWhole(budget);
         if (valid && !IsUnlikelyBudget(budget)) return budget;
         console.tone();

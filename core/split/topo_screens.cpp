@@ -62,9 +62,9 @@ void DrawSide(Screen& screen, const StudyBlock& study, const Side& side) {
 
 void EditItem(Console& console, StudyBlock& study, TopoItem item) {
     for (;;) {
-        const Text answer = console.ask(itemTexts[item].question);
-        if (answer.empty()) return;
-        const Single quantity = NumericValue(answer);
+        const auto typed = console.askValue(itemTexts[item].question);
+        if (!typed) return;
+        const Single quantity = *typed;
         if (quantity < 0 || (IsCountedInPoints(item) && !IsWhole(quantity))) {
             console.tone();
         } else if (!IsUnlikelyQuantity(study, item, quantity) || ConfirmUnusual(console)) {

@@ -39,9 +39,9 @@ Single AskBuiltCoverage(Console& console) {
     });
     console.toneTwice();
     for (;; console.tone()) {
-        const Single area =
-            NumericValue(console.ask(u" ΠΟΣΟ ΕΙΝΑΙ ΤΟ ΕΜΒΑΔΟΝ ΤΗΣ ΠΡΑΓΜΑΤΟΠΟΙΟΎΜΕΝΗΣ ΚΑΛΥΨΗΣ; "));
-        if (area > 0) return area;
+        const auto area =
+            ParseNumber(console.ask(u" ΠΟΣΟ ΕΙΝΑΙ ΤΟ ΕΜΒΑΔΟΝ ΤΗΣ ΠΡΑΓΜΑΤΟΠΟΙΟΎΜΕΝΗΣ ΚΑΛΥΨΗΣ; "));
+        if (area && *area > 0) return *area;
     }
 }
 

@@ -44,9 +44,9 @@ bool ChangeItem(Console& console, StudyBlock& study, int item) {
         study.wholeStampAdvance = !study.wholeStampAdvance;
         return true;
     }
-    const Text answer = console.ask(coefficients[item].prompt);
-    if (answer.empty()) return false;
-    study.*coefficients[item].value = NumericValue(answer);
+    const auto value = console.askValue(coefficients[item].prompt);
+    if (!value) return false;
+    study.*coefficients[item].value = *value;
     return true;
 }
 

@@ -35,8 +35,7 @@ void AskWholeDayWages(Console& console, std::initializer_list<TextView> explanat
     console.line(DashLine());
     console.line(u" Δώστε τον αριθμό των ημερομισθίων που αντιστοιχούν");
     console.lines(explanation);
-    const Text answer = console.ask(prompt);
-    if (!answer.empty()) dayWages = RoundToUnit(NumericValue(answer));
+    if (const auto typed = console.askValue(prompt)) dayWages = RoundToUnit(*typed);
 }
 
 /// A reduction is turned on only where it applies, and it puts out the one that it cannot go with.

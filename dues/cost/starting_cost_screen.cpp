@@ -54,12 +54,12 @@ Text AskCategory(Console& console, const StartingCosts& startingCosts) {
 bool EditStartingCost(Console& console, Single& startingCost) {
     const Text answer = console.ask(u" ΔΩΣΤΕ ΝΕΟ (KE) : ");
     if (answer.empty()) return false;
-    const Single value = NumericValue(answer);
-    if (value < lowestStartingCost || value > highestStartingCost) {
+    const auto value = ParseNumber(answer);
+    if (!value || *value < lowestStartingCost || *value > highestStartingCost) {
         console.tone();
         return false;
     }
-    return std::exchange(startingCost, value) != value;
+    return std::exchange(startingCost, *value) != *value;
 }
 
 void OfferToKeep(Office& office, const StartingCosts& startingCosts) {

@@ -65,12 +65,13 @@ Text AskSubwork(Console& console, const StudyBlock& study) {
 bool EditEstimate(Console& console, std::int16_t& estimate) {
     const Text answer = console.ask(u" ΔΩΣΤΕ ΝΕΟ ΠΟΣΟΣΤΟ : ");
     if (answer.empty()) return false;
-    const auto share = ChoiceOf(answer, 0, wholeCost);
-    if (!share) {
+    const auto share = ParseNumber(answer);
+    if (!share || *share < 0 || *share > wholeCost || !IsWhole(*share)) {
         console.tone();
         return false;
     }
-    return std::exchange(estimate, static_cast<std::int16_t>(*share)) != *share;
+    const auto typed = static_cast<std::int16_t>(*share);
+    return std::exchange(estimate, typed) != typed;
 }
 
 void RefuseSum(Console& console, int sum) {

@@ -12,8 +12,8 @@ namespace {
 std::optional<Single> AskZonePrice(Console& console, TextView prompt) {
     const Text answer = console.ask(prompt);
     if (answer.empty()) return std::nullopt;
-    const Single price = NumericValue(answer);
-    if (price >= lowestZonePrice) return price;
+    const auto price = ParseNumber(answer);
+    if (price && *price >= lowestZonePrice) return price;
     console.tone();
     return std::nullopt;
 }

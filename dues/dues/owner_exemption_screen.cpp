@@ -25,7 +25,7 @@ Single AskExemption(Console& console, const StudyBlock& study) {
         console.line(u" δώστε 1<ENTER>.   Αλλως δώστε το τμήμα του προυπολογισμού (σε ", CurrencyLabel(study),
                      u")");
         const Single amount =
-            NumericValue(console.ask(u" για το οποίο ο ιδιοκτήτης απαλλάσσεται από τις κρατήσεις : "));
+            console.askNumber(u" για το οποίο ο ιδιοκτήτης απαλλάσσεται από τις κρατήσεις : ");
         if (amount == 0 || amount == wholeBudgetExempt || (amount >= smallest && amount <= largest)) {
             return amount;
         }

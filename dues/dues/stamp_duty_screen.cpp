@@ -21,9 +21,9 @@ void MinimumStampDutyScreen(Office& office) {
     console.line(u" ΕΛΑΧΙΣΤΟ ΧΑΡΤΟΣΗΜΟ ΕΠΙ ΤΟΥ ΠΡΟΫΠΟΛΟΓΙΣΜΟΥ =", minimum, u"ΕΥΡΩ");
     console.line();
 
-    const Text answer = console.ask(u" Δώστε νέα τιμή :");
-    if (answer.empty()) return;
-    minimum = NumericValue(answer);
+    const auto typed = console.askValue(u" Δώστε νέα τιμή :");
+    if (!typed) return;
+    minimum = *typed;
     console.toneTwice();
     if (console.confirm(u" Θέλετε να φυλάξετε την νέα αυτή τιμή μόνιμα ; 1/0:")) {
         SaveIkaValue(office.settings, Setting::MinimumStampDuty, minimum);

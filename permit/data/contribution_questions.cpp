@@ -20,7 +20,7 @@ Single AskOwnerExemption(Console& console, double largest) {
             u" δώστε 1<ENTER>.   Αλλως δώστε το τμήμα του προϋπολογισμού (σε EURO)",
         });
         const Single amount =
-            NumericValue(console.ask(u" για το οποίο ο ιδιοκτήτης απαλλάσσεται από τις κρατήσεις : "));
+            console.askNumber(u" για το οποίο ο ιδιοκτήτης απαλλάσσεται από τις κρατήσεις : ");
         if (amount == 0 || amount == wholeBudgetExempt || (amount > 1 && amount <= largest)) return amount;
         console.tone();
     }

@@ -22,7 +22,7 @@ bool ConfirmFeeReset(Console& console, StudyBlock& study, std::span<const StudyK
 
 Single AskDayWages(Console& console) {
     for (;;) {
-        const Single dayWages = NumericValue(console.ask(dayWagesQuestion));
+        const Single dayWages = console.askNumber(dayWagesQuestion);
         if (dayWages > 0 && IsWhole(dayWages)) return dayWages;
         console.tone();
         if (dayWages != 0) continue;
@@ -42,7 +42,7 @@ Single AskKhShare(Console& console, TextView dashLine, TextView question, TextVi
     });
     console.lines({dashLine, u""});
     for (;;) {
-        const Single percent = NumericValue(console.ask(question));
+        const Single percent = console.askNumber(question);
         if (percent == 0 || (percent > 1 && percent <= 100)) return percent;
         console.tone();
         if (percent <= 1) console.line(hint);

@@ -53,6 +53,39 @@ TEST_F(Budgets, AnAreaBelowZeroIsRefused) {
     EXPECT_EQ(study.budget, 5625 + 3750 + 500 + 100);  // at the zone coefficient of 0.75
 }
 
+TEST_F(Budgets, AValueTypedWithASlipIsRefusedAndLeftAsItWas) {
+    using Field = Single (*)(const StudyBlock&);
+    const struct {
+        Single analyticBudget;
+        Answers answers;
+        Field field;
+        Single left;
+        int tones;
+    } cases[] = {
+        {0, {"1", "118,5", ""}, [](const StudyBlock& s) { return s.startingPrice; }, 100, 1},
+        {0, {"4", "0,23", "1E39", ""}, [](const StudyBlock& s) { return s.lambda; }, 1, 2},
+        {100000, {"12", "50000α", "1E39", ""}, [](const StudyBlock& s) { return s.budget; }, 100000, 2},
+        {0,
+         {"13", "10", "26", "α", "5", "0", ""},
+         [](const StudyBlock& s) { return s[SpaceKind::Special1].useArea; },
+         5,
+         1},
+        {0,
+         {"13", "2", "100", "9", "", "", "", "3 0", "30", ""},
+         [](const StudyBlock& s) { return s.garageArea; },
+         30,
+         1},
+    };
+    for (const auto& [analyticBudget, answers, field, left, tones] : cases) {
+        NewStudy(study);
+        LoadAllSettings(study, office.settings.read());
+        study.budget = analyticBudget;
+        answer(answers);
+        EXPECT_EQ(field(study), left) << answers[1];
+        EXPECT_EQ(this->tones(), tones) << answers[1];
+    }
+}
+
 TEST_F(Budgets, TheReductionAdmitsOnlySmallDwellingsAndFarmStores) {
     answer({"5", "13", "1", "", "7", "",   "10", "1",  "",  "2", "100",
             "9", "40", "",  "", "",  "11", "26", "10", "0", ""});
