@@ -121,7 +121,7 @@ EngineerDeletion EngineerDeletion::begin(const Folder& folder, EngineerArchive& 
     try {
         engineers.remove(deleted);
     } catch (const FileError&) {
-        deletion.end();
+        deletion.discard();
         throw;
     }
     return deletion;
@@ -149,11 +149,15 @@ std::vector<Text> EngineerDeletion::finish() const {
     return renumbered;
 }
 
-void EngineerDeletion::end() const noexcept {
+void EngineerDeletion::end() const {
+    RemoveFile(folder_.locate(recordName));
+}
+
+void EngineerDeletion::discard() const noexcept {
     try {
-        RemoveFile(folder_.locate(recordName));
+        end();
     } catch (const FileError&) {
-        // Left for the next start.
+        // The next start deletes the engineer after all, and the files agree again.
     }
 }
 

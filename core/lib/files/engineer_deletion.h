@@ -44,9 +44,9 @@ public:
     /// Returns the file names of the archives renumbered now. When it throws, the record stays.
     std::vector<Text> finish() const;
 
-    /// The user has named his archives. A record that cannot be removed is finished at the next start,
-    /// which then finds nothing left to do.
-    void end() const noexcept;
+    /// The user has named his archives: the record goes. When that fails, the next start finds nothing
+    /// left to do but to remove it.
+    void end() const;
 
 private:
     struct Entry {
@@ -58,6 +58,8 @@ private:
         : folder_(folder), deleted_(deleted), entries_(std::move(entries)) {}
 
     bool hasChanged(const Entry& entry) const;
+    /// For a deletion that has not begun after all.
+    void discard() const noexcept;
 
     Folder folder_;
     EngineerNumber deleted_;
