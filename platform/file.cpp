@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -156,6 +157,15 @@ void FileUpdate::commit(Durability durability) {
 AppendFile::AppendFile(const Path& path) : descriptor_(path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK) {
     // Opening must not wait for ever on a pipe that nobody reads; writing must wait for a slow printer.
     descriptor_.check(::fcntl(descriptor_.number(), F_SETFL, O_APPEND));
+}
+
+DiskRoom RoomOnDiskOf(const Path& path) {
+    const Path asked = path.empty() ? Path(".") : path;
+    struct statvfs disk {};
+    if (::statvfs(asked.c_str(), &disk) != 0) throw FileError(path, errno);
+    const std::uintmax_t blockSize =
+        std::max<std::uintmax_t>(disk.f_frsize > 0 ? disk.f_frsize : disk.f_bsize, 1);
+    return {static_cast<std::uintmax_t>(disk.f_bavail) * blockSize, blockSize};
 }
 
 bool FileExists(const Path& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,6 +81,17 @@ public:
 private:
     Descriptor descriptor_;
 };
+
+/// The room on the disk that holds a file or a folder (for a link, the disk of what it leads to).
+struct DiskRoom {
+    /// What the user may still fill, in bytes.
+    std::uintmax_t free;
+    std::uintmax_t blockSize;
+
+    /// What a file of `size` bytes takes on this disk: whole blocks.
+    std::uintmax_t taken(std::uintmax_t size) const { return (size + blockSize - 1) / blockSize * blockSize; }
+};
+DiskRoom RoomOnDiskOf(const Path& path);
 
 bool FileExists(const Path& path);
 /// Gives a file a new content, wholly or not at all.

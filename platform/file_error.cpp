@@ -31,4 +31,8 @@ std::u16string FileError::reason() const {
     }
 }
 
+bool FileError::isForWantOfRoom() const {
+    return code().value() == ENOSPC || code().value() == EDQUOT;
+}
+
 }  // namespace zu

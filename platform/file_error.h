@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -18,8 +20,15 @@ public:
     /// The cause in Greek, for the user.
     std::u16string reason() const;
 
+    /// The disk, or the user's share of it, is full.
+    bool isForWantOfRoom() const;
+    /// What the operation would have needed on the disk, in bytes, where the code that failed knows it.
+    std::optional<std::uintmax_t> roomNeeded() const { return roomNeeded_; }
+    void setRoomNeeded(std::uintmax_t bytes) { roomNeeded_ = bytes; }
+
 private:
     Path path_;
+    std::optional<std::uintmax_t> roomNeeded_;
 };
 
 }  // namespace zu

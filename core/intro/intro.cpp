@@ -1,5 +1,6 @@
 #include "core/intro/intro.h"
 
+#include "core/intro/unfinished_deletion.h"
 #include "core/lib/files/letter_file.h"
 
 namespace zu::intro {
@@ -51,6 +52,7 @@ bool WantsInstructions(Office& office, bool colourScreen) {
 }  // namespace
 
 Program IntroMain(Office& office) {
+    if (!FinishUnfinishedDeletion(office)) return Program::None;
     // The study that is open stays whole until nothing can fail any more.
     StudyBlock study = office.study;
     LoadAllSettings(study, office.settings.read());

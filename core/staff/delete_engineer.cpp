@@ -1,8 +1,10 @@
 #include "core/staff/delete_engineer.h"
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/files/engineer_deletion.h"
 #include "core/lib/files/study_archive.h"
 #include "core/lib/study/renumbering.h"
+#include "core/lib/ui/file_error_notice.h"
 #include "core/staff/renumber_archives.h"
 
 namespace zu::staff {
@@ -40,6 +42,16 @@ bool ConfirmDeletion(Console& console, const EngineerRecord& engineer) {
     return console.confirm(u" Θέλετε πράγματι να διαγράψετε τον μηχανικό αυτόν; 1/0:");
 }
 
+/// Each archive is written anew beside the old one: a disk that cannot hold both would fail half-way.
+void RefuseForWantOfRoom(Console& console, std::uintmax_t roomNeeded) {
+    console.line();
+    console.tone();
+    console.line(u" Δεν υπάρχει αρκετός ελεύθερος χώρος για την ενημέρωση των αρχείων.");
+    console.line(u" ", DescribeRoomNeeded(roomNeeded));
+    console.line(u" Ο μηχανικός ΔΕΝ διαγράφηκε.");
+    console.waitForEnter(u" Δώστε <ENTER> για να συνεχίσετε.");
+}
+
 }  // namespace
 
 void DeleteEngineer(Office& office, EngineerArchive& engineers) {
@@ -48,9 +60,13 @@ void DeleteEngineer(Office& office, EngineerArchive& engineers) {
 
     // Once the engineer is gone, no error may keep the user from naming the archives.
     const std::vector<Text> fileNames = ArchiveFileNames(office.folder);
-    engineers.remove(*number);
+    if (const auto roomNeeded = EngineerDeletion::roomLacking(office.folder, fileNames)) {
+        return RefuseForWantOfRoom(office.console, *roomNeeded);
+    }
+    const EngineerDeletion deletion = EngineerDeletion::begin(office.folder, engineers, *number, fileNames);
     RenumberEngineers(office.study, *number);
     RenumberArchives(office, fileNames, *number);
+    deletion.end();
 }
 
 }  // namespace zu::staff

@@ -67,6 +67,7 @@ void RenumberArchives(Office& office, std::span<const Text> fileNames, EngineerN
             console.tone();
             console.line(u" ", DescribeFailedFile(error));
             console.line(u" ", error.reason());
+            if (const auto room = error.roomNeeded()) console.line(u" ", DescribeRoomNeeded(*room));
             console.line(u" Το αρχείο ΔΕΝ ενημερώθηκε. Μπορείτε να δώσετε ξανά το όνομά του.");
         }
     }

@@ -1,6 +1,7 @@
 #include "file_faults.h"
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,6 +25,12 @@ bool FileFault::strikes() {
     return true;
 }
 
+bool SmallDisk::take(unsigned long count) {
+    if (count > room_) return false;
+    room_ -= count;
+    return true;
+}
+
 }  // namespace zu
 
 #define ZU_WRAP(Result, name, parameters, arguments)                    \
@@ -42,7 +49,23 @@ ZU_WRAP(int, unlink, (const char* path), (path))
 /// A long write is taken in halves, so that the disk can also fill in the middle of it.
 extern "C" ssize_t __real_write(int file, const void* bytes, size_t count);
 extern "C" ssize_t __wrap_write(int file, const void* bytes, size_t count) {
-    return zu::FileFault::strikes() ? -1 : __real_write(file, bytes, count > 1000 ? count / 2 : count);
+    if (zu::FileFault::strikes()) return -1;
+    const size_t taken = count > 1000 ? count / 2 : count;
+    if (zu::SmallDisk::active() && !zu::SmallDisk::active()->take(taken)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return __real_write(file, bytes, taken);
+}
+
+extern "C" int __real_statvfs(const char* path, struct statvfs* disk);
+extern "C" int __wrap_statvfs(const char* path, struct statvfs* disk) {
+    const int result = __real_statvfs(path, disk);
+    if (result == 0 && zu::SmallDisk::active()) {
+        disk->f_frsize = disk->f_bsize = zu::SmallDisk::blockSize;
+        disk->f_bavail = disk->f_bfree = zu::SmallDisk::active()->room() / zu::SmallDisk::blockSize;
+    }
+    return result;
 }
 
 /// Only a file that has been written can fail to close.

@@ -26,4 +26,26 @@ private:
     std::function<void()> beforeFailing_;
 };
 
+/// While it lives, the disk has only `room` bytes free: the disk says so when asked, and a write that
+/// finds it full fails. Removing a file gives no room back.
+class SmallDisk {
+public:
+    static constexpr unsigned long blockSize = 4096;
+
+    explicit SmallDisk(unsigned long room) : room_(room) { active_ = this; }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~SmallDisk() { active_ = nullptr; }
+
+    static SmallDisk* active() { return active_; }
+    unsigned long room() const { return room_; }
+    /// Whether `count` more bytes fit; they are then taken.
+    bool take(unsigned long count);
+
+private:
+    static inline SmallDisk* active_ = nullptr;
+
+    unsigned long room_;
+};
+
 }  // namespace zu

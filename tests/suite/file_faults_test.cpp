@@ -53,11 +53,15 @@ protected:
     }
 
     /// Without the drafts, and without the printer port, which is no data file. Empty is as good as missing.
+    /// The record of a deletion in progress is left out too: it is what the next start finishes, and the
+    /// tests of the deletion follow it there.
     Files dataFiles() const {
         Files files;
         for (const std::string& name : scratch.names()) {
             const Bytes content = scratch.read(name);
-            if (!name.starts_with(".") && name != "LPT1" && !content.empty()) files[name] = content;
+            if (!name.starts_with(".") && name != "LPT1" && name != "ST-MHX.DEL" && !content.empty()) {
+                files[name] = content;
+            }
         }
         return files;
     }

@@ -51,6 +51,25 @@ void KeepSlots(FileUpdate& update, int first, int end) {
     update.write(StudySlot::fillingAfter(StoredSizeOf(update.old(), end - 1)));
 }
 
+/// A change writes the archive anew beside the old one, so it needs room for the whole new file.
+template <typename Change>
+auto NotingTheRoomNeeded(const Path& path, Change change) {
+    std::size_t newSize = 0;
+    try {
+        return change(newSize);
+    } catch (FileError& error) {
+        if (error.isForWantOfRoom() && newSize > 0) {
+            try {
+                error.setRoomNeeded(
+                    RoomOnDiskOf(FileExists(path) ? path : path.parent_path()).taken(newSize));
+            } catch (const FileError&) {
+                error.setRoomNeeded(newSize);
+            }
+        }
+        throw;
+    }
+}
+
 }  // namespace
 
 StudyArchive::StudyArchive(const Folder& folder, TextView name)
@@ -78,35 +97,44 @@ void StudyArchive::forEach(const std::function<void(int, const StudySlot&)>& vis
 }
 
 int StudyArchive::save(const StudyBlock& study, int number) const {
-    FileUpdate update(path_);
-    if (!SlotInUse(update.old(), number)) number = FirstFreeSlot(update.old());
-    KeepSlots(update, 1, number);
-    update.write(StudySlot(study).bytes());
-    update.keep(OffsetOf(number + 1));
-    update.commit();
-    return number;
+    return NotingTheRoomNeeded(path_, [&](std::size_t& newSize) {
+        FileUpdate update(path_);
+        if (!SlotInUse(update.old(), number)) number = FirstFreeSlot(update.old());
+        newSize = std::max(update.old().size(), OffsetOf(number + 1));
+        KeepSlots(update, 1, number);
+        update.write(StudySlot(study).bytes());
+        update.keep(OffsetOf(number + 1));
+        update.commit();
+        return number;
+    });
 }
 
 void StudyArchive::remove(int number) const {
-    FileUpdate update(path_);
-    if (!SlotInUse(update.old(), number)) return;
-    const int end = FirstFreeSlot(update.old(), number);
-    KeepSlots(update, 1, number);
-    KeepSlots(update, number + 1, end);
-    update.write(Bytes(StoredSizeOf(update.old(), end - 1), ' '));
-    update.keep(OffsetOf(end));
-    update.commit();
+    NotingTheRoomNeeded(path_, [&](std::size_t& newSize) {
+        FileUpdate update(path_);
+        if (!SlotInUse(update.old(), number)) return;
+        newSize = update.old().size();
+        const int end = FirstFreeSlot(update.old(), number);
+        KeepSlots(update, 1, number);
+        KeepSlots(update, number + 1, end);
+        update.write(Bytes(StoredSizeOf(update.old(), end - 1), ' '));
+        update.keep(OffsetOf(end));
+        update.commit();
+    });
 }
 
 void StudyArchive::renumberEngineers(EngineerNumber deleted) const {
     if (!slot(1)) return;
-    FileUpdate update(path_);
-    const int end = Scan(update.old(), 1, [&](int number, StudySlot& stored) {
-        stored.renumberEngineers(deleted);
-        update.write(stored.bytes().substr(0, StoredSizeOf(update.old(), number)));
+    NotingTheRoomNeeded(path_, [&](std::size_t& newSize) {
+        FileUpdate update(path_);
+        newSize = update.old().size();
+        const int end = Scan(update.old(), 1, [&](int number, StudySlot& stored) {
+            stored.renumberEngineers(deleted);
+            update.write(stored.bytes().substr(0, StoredSizeOf(update.old(), number)));
+        });
+        update.keep(OffsetOf(end));
+        update.commit();
     });
-    update.keep(OffsetOf(end));
-    update.commit();
 }
 
 bool IsArchiveName(TextView name) {

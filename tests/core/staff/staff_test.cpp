@@ -127,7 +127,8 @@ TEST_F(Staff, AnArchiveThatIsMistypedOrFailsIsReportedAndMayBeNamedAgain) {
 
     EXPECT_TRUE(shown(" ARX-*\n Δεν υπάρχει αρχείο με αυτό το όνομα.\n ARX-D/X\n ARX-D\n Σφάλμα στο αρχείο"));
     EXPECT_EQ(tones(), 3 + 4);
-    EXPECT_THAT(scratch.names(), ElementsAre("ARX-D", "ST-MHX"));
+    // The script ends at the prompt, so the record of the deletion waits for the next start.
+    EXPECT_THAT(scratch.names(), ElementsAre("ARX-D", "ST-MHX", "ST-MHX.DEL"));
     EXPECT_EQ(scratch.read("ARX-D/X"), SlotBytes().assignment(1, 101).bytes);
 }
 

@@ -1,0 +1,160 @@
+#include <map>
+
+#include "core/intro/intro.h"
+#include "core/vault/vault.h"
+#include "file_faults.h"
+#include "suite/suite.h"
+#include "tests/support/office_test.h"
+#include "tests/support/slot_bytes.h"
+
+namespace zu {
+namespace {
+
+using Files = std::map<std::string, Bytes>;
+
+/// Engineers "E1 N", "E2 N" and so on, in the order given.
+Bytes EngineersFile(std::initializer_list<int> numbers, int blankEngineers = 0) {
+    Bytes content;
+    for (const int number : numbers) {
+        const std::string surname = "E" + std::to_string(number);
+        content +=
+            Bytes(400, ' ').replace(0, surname.size(), surname).replace(20, 1, "N").replace(210, 4, "9999");
+    }
+    return content + Bytes(400 * static_cast<std::size_t>(blankEngineers), ' ');
+}
+
+Bytes Archive(std::initializer_list<int> assignments) {
+    Bytes content;
+    for (const int code : assignments) content += SlotBytes().assignment(2, code).bytes;
+    return content;
+}
+
+/// Engineer 2 of 3 is deleted. The archives as they are before, and as they must be after it.
+const Files before = {
+    {"ST-MHX", EngineersFile({1, 2, 3})},
+    {"ARX-0", Archive({302, 203})},
+    {"ARX-1", Archive({201})},
+};
+const Files after = {
+    {"ST-MHX", EngineersFile({1, 3}, 1)},
+    {"ARX-0", Archive({200, 2})},
+    {"ARX-1", Archive({1})},
+};
+
+const Answers deletion = {"22", "4", "2", "1", "0", "1", "", "1", "5"};
+
+class EngineerDeletion : public OfficeTest {
+protected:
+    void SetUp() override { put(before); }
+
+    /// From the central menu, which catches the file errors.
+    void work(const Answers& answers) {
+        play(
+            [](Office& at) {
+                RunPrograms(at, Program::Menu);
+                return Program::None;
+            },
+            answers);
+    }
+
+    /// The suite starts again, in a new process with a new study.
+    void startAgain(const Answers& answers) {
+        study = FreshStudy();
+        EXPECT_EQ(play(intro::IntroMain, answers), Program::Menu);
+    }
+
+    /// The engineers' file, the archives and the record of a deletion; not the drafts that a kill leaves.
+    Files files() const {
+        Files all;
+        for (const std::string& name : scratch.names()) {
+            if (name.starts_with("ST-MHX") || name.starts_with("ARX-")) all[name] = scratch.read(name);
+        }
+        return all;
+    }
+
+    void put(const Files& files) const {
+        for (const std::string& name : scratch.names()) std::filesystem::remove(scratch / name);
+        for (const auto& [name, content] : files) scratch.write(name, content);
+    }
+};
+
+TEST_F(EngineerDeletion, CutShortAtTheArchivePromptIsFinishedAtTheNextStart) {
+    work({"22", "4", "2", "1", "0"});
+    EXPECT_EQ(scratch.read("ARX-0"), after.at("ARX-0"));
+    EXPECT_EQ(scratch.read("ARX-1"), before.at("ARX-1"));
+
+    startAgain({"", "0"});
+
+    EXPECT_TRUE(
+        shown(" Η διαγραφή του μηχανικού με AA= 2 δεν είχε ολοκληρωθεί.\n Ολοκληρώθηκε τώρα.\n"
+              " Ενημερώθηκαν τα αρχεία μελετών:\n ARX-1\n"));
+    EXPECT_EQ(files(), after);
+}
+
+TEST_F(EngineerDeletion, AKillAtAnyFileOperationLeavesAllOldOrAllNewOnceStartedAgain) {
+    for (int operation = 1;; ++operation) {
+        SCOPED_TRACE("operation " + std::to_string(operation));
+        put(before);
+        study = FreshStudy();
+        Files killed;
+        bool struck = false;
+        {
+            const FileFault fault(operation, [&] {
+                killed = files();
+                terminal.dropKeys();
+            });
+            work(deletion);
+            struck = fault.hasStruck();
+        }
+        if (!struck) {
+            EXPECT_EQ(files(), after);
+            break;
+        }
+
+        put(killed);
+        startAgain(killed.contains("ST-MHX.DEL") ? Answers{"", "0"} : Answers{"0"});
+        const Files now = files();
+        EXPECT_TRUE(now == before || now == after);
+    }
+}
+
+TEST_F(EngineerDeletion, IsRefusedWithNothingChangedWhenTheDiskCannotHoldTheLargestArchive) {
+    // Twenty studies take 38400 bytes, ten blocks of 4 KB, and the record of the deletion one more.
+    put({{"ST-MHX", before.at("ST-MHX")},
+         {"ARX-0", Archive({302, 203, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1})}});
+    const Files beforeRefusal = files();
+    {
+        const SmallDisk disk(30000);
+        work({"22", "4", "2", "1", "", "5"});
+    }
+    EXPECT_TRUE(
+        shown(" Δεν υπάρχει αρκετός ελεύθερος χώρος για την ενημέρωση των αρχείων.\n"
+              " Χρειάζονται 44 KB ελεύθερου χώρου.\n Ο μηχανικός ΔΕΝ διαγράφηκε.\n"));
+    EXPECT_EQ(files(), beforeRefusal);
+
+    {
+        const SmallDisk disk(44 * 1024);
+        work({"22", "4", "2", "1", "0", "", "1", "5"});
+    }
+    EXPECT_EQ(scratch.read("ST-MHX"), after.at("ST-MHX"));
+    EXPECT_EQ(scratch.read("ARX-0").substr(0, 2 * 1920), Archive({200, 2}));
+    EXPECT_FALSE(scratch.has("ST-MHX.DEL"));
+}
+
+TEST_F(EngineerDeletion, ASaveOrADeletionOfAStudyThatFindsTheDiskFullSaysHowMuchRoomItNeeds) {
+    // A save into twenty studies writes 21 × 1920 = 40320 bytes anew, and a deletion 38400: ten blocks each.
+    const Bytes twenty = Archive({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+    for (const Answers& answers : {Answers{"4", "", "8"}, Answers{"6", "1", "1", "", "8"}}) {
+        put({{"ARX-0", twenty}});
+        study.projectTitle = u"ΟΙΚΙΑ";
+        {
+            const SmallDisk disk(1000);
+            EXPECT_EQ(play(vault::VaultMain, answers), Program::Menu);
+        }
+        EXPECT_TRUE(shown(" Δεν υπάρχει ελεύθερος χώρος.\n Χρειάζονται 40 KB ελεύθερου χώρου.\n"));
+        EXPECT_EQ(scratch.read("ARX-0"), twenty);
+    }
+}
+
+}  // namespace
+}  // namespace zu
