@@ -8,6 +8,7 @@
 #include "desk/windows/messages.h"
 #include "desk/windows/notes.h"
 #include "desk/windows/printer.h"
+#include "desk/windows/terminal_fit.h"
 #include "desk/windows/wait_window.h"
 #include "platform/desktop/terminal_window.h"
 
@@ -134,7 +135,7 @@ void MainWindow::startNewStudy() {
         }
         desk_.prepareForNewStudy();
         printButton_->setFocus();
-        StartInTerminalWindow(ExecutableBesideOurs(u"ZU-INTRO"), desk_.folder());
+        StartInTerminalWindow(ExecutableBesideOurs(u"ZU-INTRO"), desk_.folder(), FitTerminal(*this));
     } catch (const FileError& error) {
         ShowFileError(this, u"Δεν είναι δυνατή η εκκίνηση του κυρίως προγράμματος.", error);
     }

@@ -84,6 +84,11 @@ inline constexpr TextView exportWait[] = {
     u"   δευτερόλεπτα.",
 };
 
+inline constexpr TextView printWait[] = {
+    u"   Παρακαλώ περιμένετε. . . .", u"   Η εκτύπωση στέλνεται", u"   στο Printer. Μπορεί να",
+    u"   χρειαστούν μερικά",          u"   δευτερόλεπτα.",
+};
+
 inline constexpr TextView helpWait[] = {
     u"   Παρακαλώ περιμένετε. . . .", u"   Το αρχείο της βοήθειας", u"   προετοιμάζεται.",
     u"   Μπορεί να χρειαστούν",       u"   αρκετά δευτερόλεπτα.",

@@ -4,10 +4,10 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinterInfo>
 
 #include "core/lib/base/numbered_table.h"
 #include "desk/windows/messages.h"
+#include "desk/windows/notes.h"
 #include "desk/windows/wait_window.h"
 #include "platform/desktop/print_queue.h"
 #include "platform/unicode.h"
@@ -21,18 +21,11 @@ constexpr QMargins margins = {18, 18, 18, 30};
 constexpr int dotsPerPoint = 20;
 constexpr int pointsPerInch = 72;
 
-/// The only printer of a machine is its default, also when nobody has named it so.
-QPrinterInfo DefaultPrinter() {
-    const QPrinterInfo named = QPrinterInfo::defaultPrinter();
-    if (!named.isNull()) return named;
-    const QStringList all = QPrinterInfo::availablePrinterNames();
-    return all.size() == 1 ? QPrinterInfo::printerInfo(all.front()) : QPrinterInfo();
-}
-
-QPageSize PageSizeOf(Paper paper, const QPrinterInfo& printer) {
+QPageSize PageSizeOf(Paper paper, const std::optional<Printer>& printer) {
     if (paper == Paper::PrintersOwn) {
-        const QPageSize own = printer.defaultPageSize();
-        return own.isValid() ? own : QPageSize(QPageSize::A4);
+        if (!printer || printer->paperWidth <= 0 || printer->paperLength <= 0)
+            return QPageSize(QPageSize::A4);
+        return QPageSize(QSizeF(printer->paperWidth, printer->paperLength), QPageSize::Millimeter);
     }
     const QPageSize::PageSizeId known = QPageSize::id(NumberOf(paper));
     if (known == QPageSize::Custom) throw std::out_of_range("no paper has this code");
@@ -82,18 +75,23 @@ Bytes PdfOf(const Document& document, const QPageSize& pageSize) {
     return pdf.data().toStdString();
 }
 
-/// Returns the path of the PDF where there is no printer.
-std::optional<Path> Deliver(const Document& document, const Folder& folder) {
-    const BusyPointer busy;
-    const QPrinterInfo printer = DefaultPrinter();
+/// Returns the path of the PDF where there is no printer. The print service may keep the windows waiting
+/// for seconds, so they go on answering meanwhile.
+std::optional<Path> Deliver(QWidget* owner, const Document& document, const Folder& folder) {
+    const std::optional<Printer> printer = AwaitAside(owner, printWait, [] { return FindDefaultPrinter(); });
     const QPageSize pageSize = PageSizeOf(document.paper, printer);
-    const Bytes pdf = PdfOf(document, pageSize);
-    if (!printer.isNull()) {
-        SubmitPrintJob({
-            .printer = printer.printerName().toStdString(),
-            .title = ToUtf8(document.fileName),
-            .paper = pageSize.key().toStdString(),
-            .pdf = pdf,
+    const Bytes pdf = [&] {
+        const BusyPointer busy;
+        return PdfOf(document, pageSize);
+    }();
+    if (printer) {
+        AwaitAside(owner, printWait, [&] {
+            SubmitPrintJob({
+                .printer = printer->name,
+                .title = ToUtf8(document.fileName),
+                .paper = pageSize.key().toStdString(),
+                .pdf = pdf,
+            });
         });
         return std::nullopt;
     }
@@ -110,7 +108,7 @@ std::optional<Path> Deliver(const Document& document, const Folder& folder) {
 
 void Print(QWidget* owner, const Document& document, const Folder& folder) {
     try {
-        if (const auto standIn = Deliver(document, folder)) {
+        if (const auto standIn = Deliver(owner, document, folder)) {
             ShowMessage(owner, u"Δεν βρέθηκε προεπιλεγμένος εκτυπωτής.\nΗ εκτύπωση γράφτηκε στο αρχείο\n" +
                                    FromUtf8(standIn->native()));
         }

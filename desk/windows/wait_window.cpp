@@ -2,8 +2,13 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
+
+#include <future>
+#include <thread>
 
 namespace zu::desk {
 namespace {
@@ -11,6 +16,9 @@ namespace {
 constexpr Place place = {3480, 3180, 2250, 1065};
 /// Longer than this, the work does not wait for the desktop to show the window.
 constexpr std::chrono::milliseconds longestShowing{30};
+/// Work that ends sooner needs no wait window.
+constexpr std::chrono::milliseconds aMoment{300};
+constexpr std::chrono::milliseconds pollEvery{20};
 
 }  // namespace
 
@@ -22,10 +30,11 @@ BusyPointer::~BusyPointer() {
     QApplication::restoreOverrideCursor();
 }
 
-WaitWindow::WaitWindow(QWidget* owner, Lines lines) : Window(owner, u"ZU-DESK", place) {
+WaitWindow::WaitWindow(QWidget* owner, Lines lines, Windows windows) : Window(owner, u"ZU-DESK", place) {
     addLabel(u"", {0, 0, place.width, place.height})->setText(Joined(lines));
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
-    setModal(false);
+    // Windows that answer would take clicks, and so begin the same work again.
+    setModal(windows == Windows::Answering);
     show();
 
     // No event is handled while the work runs, so the window must be painted before it begins.
@@ -33,6 +42,25 @@ WaitWindow::WaitWindow(QWidget* owner, Lines lines) : Window(owner, u"ZU-DESK", 
         QThread::msleep(1);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
+}
+
+void AwaitAside(QWidget* owner, Lines lines, const std::function<void()>& work) {
+    std::packaged_task<void()> task(work);
+    std::future<void> done = task.get_future();
+    std::thread worker(std::move(task));
+    const auto joinWorker = qScopeGuard([&] { worker.join(); });
+
+    if (done.wait_for(aMoment) != std::future_status::ready) {
+        const WaitWindow wait(owner, lines, WaitWindow::Windows::Answering);
+        QEventLoop loop;
+        QTimer poll;
+        poll.callOnTimeout([&] {
+            if (done.wait_for(std::chrono::seconds(0)) == std::future_status::ready) loop.quit();
+        });
+        poll.start(pollEvery);
+        loop.exec();
+    }
+    done.get();
 }
 
 }  // namespace zu::desk

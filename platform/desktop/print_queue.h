@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -7,11 +9,27 @@
 
 namespace zu {
 
-/// The printer, or the file that stands in for it, has not taken a printout.
+/// The printer, or the file that stands in for it, has not taken a printout; or the print service has not
+/// answered.
 class PrinterFault : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+/// How long the print service may keep silent before it counts as one that does not answer.
+inline constexpr std::chrono::seconds printServicePatience{5};
+
+struct Printer {
+    std::string name;
+    /// The paper that it takes unless told otherwise, in millimetres; 0 when it does not say.
+    double paperWidth = 0;
+    double paperLength = 0;
+};
+
+/// The default printer, or the only one. None when this machine has no print service and names no printer,
+/// or when its print service has no printer or several without a default. A print service that cannot be
+/// reached although a printer is named, or that keeps silent, is a PrinterFault.
+std::optional<Printer> FindDefaultPrinter();
 
 struct PrintJob {
     std::string printer;
@@ -21,7 +39,7 @@ struct PrintJob {
     BytesView pdf;
 };
 
-/// Returns once CUPS holds the whole job. One that it refuses is a PrinterFault.
+/// Returns once CUPS holds the whole job. One that it refuses, or does not answer for, is a PrinterFault.
 void SubmitPrintJob(const PrintJob& job);
 
 }  // namespace zu

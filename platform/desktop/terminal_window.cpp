@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/terminal.h"
+
 namespace zu {
 namespace {
 
@@ -25,21 +27,26 @@ struct Emulator {
     Command command;
 };
 
-/// Left to itself, xterm has a tiny font, no Greek under LANG=C, and a red that is lost on its blue.
-Command XtermCommand() {
-    Command command = {"xterm", "-maximized", "-geometry", "80x25", "+lc", "-u8"};
-    for (const char* resource : {"faceName: Liberation Mono", "faceSize: 14", "background: black",
-                                 "foreground: white", "color4: #0000aa", "color9: #ff7070"}) {
-        command.insert(command.end(), {"-xrm", std::string("XTerm.vt100.") + resource});
-    }
+/// Left to itself, xterm has a tiny font, no Greek under LANG=C, and a red that is lost on its blue. It opens
+/// with exactly the suite's cells, since a maximised xterm would add cells of its own around them.
+Command XtermCommand(const TerminalPlacement& placement) {
+    const std::string geometry = std::to_string(Frame::columns) + "x" + std::to_string(Frame::rows) + "+" +
+                                 std::to_string(placement.left) + "+" + std::to_string(placement.top);
+    const std::string face =
+        std::string(terminalTypeface) + ":pixelsize=" + std::to_string(placement.fontPixels);
+    Command command = {"xterm", "-geometry", geometry, "+lc", "-u8"};
+    const std::string resources[] = {"faceName: " + face, "internalBorder: 0", "background: black",
+                                     "foreground: white", "color4: #0000aa",   "color9: #ff7070"};
+    for (const std::string& resource : resources)
+        command.insert(command.end(), {"-xrm", "XTerm.vt100." + resource});
     command.emplace_back("-e");
     return command;
 }
 
 /// The desktop's own terminal, then xterm, then those of the other desktops.
-std::vector<Emulator> EmulatorsByPreference() {
+std::vector<Emulator> EmulatorsByPreference(const TerminalPlacement& placement) {
     std::vector<Emulator> emulators = {
-        {"", XtermCommand()},
+        {"", XtermCommand(placement)},
         {"GNOME", {"gnome-terminal", "--maximize", "--geometry=80x25", "--"}},
         {"KDE", {"konsole", "--separate", "--fullscreen", "--workdir", ".", "-e"}},
         {"XFCE", {"xfce4-terminal", "--maximize", "--geometry=80x25", "-x"}},
@@ -91,10 +98,10 @@ Path ExecutableBesideOurs(std::u16string_view name) {
     return Folder(ours.parent_path()).locate(name);
 }
 
-void StartInTerminalWindow(const Path& program, const Folder& folder) {
+void StartInTerminalWindow(const Path& program, const Folder& folder, const TerminalPlacement& placement) {
     // A terminal would only flash up and vanish.
     if (::access(program.c_str(), X_OK) != 0) throw FileError(program, errno);
-    for (Emulator& emulator : EmulatorsByPreference()) {
+    for (Emulator& emulator : EmulatorsByPreference(placement)) {
         emulator.command.push_back(program);
         const int error = StartDetached(emulator.command, folder.path() / ".");
         if (error == 0) return;

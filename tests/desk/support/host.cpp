@@ -9,6 +9,9 @@ namespace zu::desk {
 void HideHostSettings() {
     // CUPS finds printers through its server and, over the system bus, on the network.
     qputenv("CUPS_SERVER", "/nonexistent");
+    qputenv("CUPS_SERVERROOT", "/nonexistent");
+    qunsetenv("LPDEST");
+    qunsetenv("PRINTER");
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
     for (const char* name :

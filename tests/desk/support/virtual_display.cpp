@@ -27,10 +27,11 @@ ChildProcess::~ChildProcess() {
     waitForFinished();
 }
 
-VirtualDisplay::VirtualDisplay()
+VirtualDisplay::VirtualDisplay(QSize screen)
     : server_(
           "Xvfb",
-          {"-displayfd", "1", "-screen", "0", "1024x768x24", "-fbdir", ".", "-nolisten", "tcp", "-noreset"},
+          {"-displayfd", "1", "-screen", "0", QString("%1x%2x24").arg(screen.width()).arg(screen.height()),
+           "-fbdir", ".", "-nolisten", "tcp", "-noreset"},
           frameBuffer_.path()) {
     WaitFor("the X server", [this] { return server_.waitForReadyRead(10) && server_.canReadLine(); });
     qputenv("DISPLAY", ":" + server_.readLine().trimmed());
@@ -52,6 +53,15 @@ std::string VirtualDisplay::waitForWindow(const std::string& title) const {
 
 void VirtualDisplay::waitUntilGone(const std::string& title) const {
     WaitFor("the end of " + title, [&] { return findWindow(title).empty(); });
+}
+
+QRect VirtualDisplay::geometryOf(const std::string& window) const {
+    const std::string shell = RunCommand({"xdotool", "getwindowgeometry", "--shell", window}).output;
+    const auto value = [&](const std::string& name) {
+        const std::size_t at = shell.find(name + "=") + name.size() + 1;
+        return std::stoi(shell.substr(at));
+    };
+    return {value("X"), value("Y"), value("WIDTH"), value("HEIGHT")};
 }
 
 void VirtualDisplay::click(const std::string& window, QPoint point) const {

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QRgb>
 
 #include <functional>
@@ -25,12 +26,15 @@ public:
 /// are started from now on show their windows on it.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    explicit VirtualDisplay(QSize screen = {1024, 768});
 
     /// The number of the shown window whose title holds `title`; empty when there is none.
     std::string findWindow(const std::string& title) const;
     std::string waitForWindow(const std::string& title) const;
     void waitUntilGone(const std::string& title) const;
+
+    /// Where the window stands on the screen.
+    QRect geometryOf(const std::string& window) const;
 
     void click(const std::string& window, QPoint point) const;
     void type(const std::string& window, const std::string& keys) const;

@@ -12,6 +12,32 @@ namespace {
 
 using testing::HasSubstr;
 
+/// The suite's 80 × 25 cells are its window, and as large as the screen allows: within one cell of its
+/// width or of its height, and centred.
+TEST(EndToEnd, TheSuiteFillsItsWindowAndTheScreen) {
+    HideHostSettings();
+    for (const QSize size : {QSize(1024, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        const ScratchFolder office;
+        const VirtualDisplay display(size);
+        ChildProcess desk(ZU_BUILD_FOLDER "/bin/ZU-DESK", {}, office.path());
+        const std::string mainWindow = display.waitForWindow(ToUtf8(layout::caption));
+        display.click(mainWindow, ToQt(layout::newStudyButton).center());
+        const QRect screen = display.geometryOf(display.waitForWindow("ZU-INTRO"));
+        WaitFor("the blue central menu", [&] {
+            const QRgb corner = display.colourAt(screen.bottomRight() - QPoint(2, 2));
+            return qBlue(corner) > qRed(corner);
+        });
+
+        const QSize cell(screen.width() / 80, screen.height() / 25);
+        EXPECT_EQ(screen.size(), QSize(cell.width() * 80, cell.height() * 25));
+        EXPECT_TRUE(QRect(QPoint(0, 0), size).contains(screen));
+        EXPECT_TRUE(size.width() - screen.width() < 80 || size.height() - screen.height() < 25 * 2);
+        EXPECT_LE(std::abs(screen.center().x() - size.width() / 2), 1);
+        EXPECT_LE(std::abs(screen.center().y() - size.height() / 2), 1);
+    }
+}
+
 TEST(EndToEnd, AStudyTypedIntoTheTerminalIsPreviewedPrintedAndExported) {
     HideHostSettings();
     const ScratchFolder office;
@@ -24,8 +50,9 @@ TEST(EndToEnd, AStudyTypedIntoTheTerminalIsPreviewedPrintedAndExported) {
 
     click(layout::newStudyButton);
     const std::string terminal = display.waitForWindow("ZU-INTRO");
+    const QRect screen = display.geometryOf(terminal);
     WaitFor("the blue central menu", [&] {
-        const QRgb corner = display.colourAt({5, 5});
+        const QRgb corner = display.colourAt(screen.topLeft() + QPoint(2, 2));
         return qBlue(corner) > qRed(corner);
     });
     display.type(terminal, "12\r100000\r500\r");      // a budget and its day-wages

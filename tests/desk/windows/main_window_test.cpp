@@ -1,12 +1,16 @@
 #include "desk/windows/main_window.h"
 
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 
 #include "core/lib/base/code_page.h"
+#include "platform/desktop/print_queue.h"
 #include "tests/desk/support/host.h"
 #include "tests/support/commands.h"
 #include "tests/support/scratch_folder.h"
@@ -170,6 +174,61 @@ TEST_F(Windows, PrintEightyColumnsOnEveryPaperAndReportAFault) {
     std::filesystem::remove(scratch / "KEIM-DOS.PDF");
     std::filesystem::create_directory(scratch / "KEIM-DOS.PDF");
     EXPECT_THAT(click("Εκτύπωση"), ElementsAre("Παρουσιάστηκε σφάλμα στο Printer\nΔοκιμάστε πάλι."));
+}
+
+/// A print service that has stopped: it takes connections and never answers, as a cupsd stopped with
+/// SIGSTOP does.
+class FrozenPrintService {
+public:
+    explicit FrozenPrintService(const Path& socketPath) : socket_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un address{.sun_family = AF_UNIX};
+        socketPath.native().copy(address.sun_path, sizeof address.sun_path - 1);
+        if (::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(socket_, 8) != 0) {
+            throw std::runtime_error("cannot listen on " + socketPath.native());
+        }
+    }
+    FrozenPrintService(const FrozenPrintService&) = delete;
+    FrozenPrintService& operator=(const FrozenPrintService&) = delete;
+    ~FrozenPrintService() { ::close(socket_); }
+
+private:
+    int socket_;
+};
+
+TEST_F(Windows, TellAPrintServiceThatDoesNotAnswerFromAMachineWithoutPrinters) {
+    scratch.write("KEIM-DOS.TXT", "a\r\n");
+    start();
+    const auto fault = ElementsAre("Παρουσιάστηκε σφάλμα στο Printer\nΔοκιμάστε πάλι.");
+
+    // No print service and no printer: the printout goes into a file.
+    EXPECT_THAT(click("Εκτύπωση"), ElementsAre(StartsWith("Δεν βρέθηκε προεπιλεγμένος εκτυπωτής.")));
+    std::filesystem::remove(scratch / "KEIM-DOS.PDF");
+    // A printer named, by the user or on the machine, and no print service to take the job.
+    qputenv("LPDEST", "Γραφείο");
+    EXPECT_THAT(click("Εκτύπωση"), fault);
+    qunsetenv("LPDEST");
+    const ScratchFolder cupsFolder;
+    cupsFolder.write("printers.conf", "<Printer Γραφείο>\n</Printer>\n");
+    qputenv("CUPS_SERVERROOT", cupsFolder.path().c_str());
+    EXPECT_THAT(click("Εκτύπωση"), fault);
+    qputenv("CUPS_SERVERROOT", "/nonexistent");
+
+    // A print service that has stopped keeps the windows answering, and is given up after a few seconds.
+    const FrozenPrintService frozen(scratch / "cups.sock");
+    qputenv("CUPS_SERVER", (scratch / "cups.sock").c_str());
+    int ticks = 0;
+    QTimer clock;
+    clock.callOnTimeout([&] { ++ticks; });
+    clock.start(std::chrono::milliseconds(100));
+    const auto begun = std::chrono::steady_clock::now();
+    EXPECT_THAT(click("Εκτύπωση"), fault);
+    const auto waited = std::chrono::steady_clock::now() - begun;
+    EXPECT_GE(waited, printServicePatience);
+    EXPECT_LE(waited, printServicePatience + std::chrono::seconds(3));
+    EXPECT_GE(ticks, 40);
+    EXPECT_TRUE(mainWindow->isVisible());
+    EXPECT_FALSE(scratch.has("KEIM-DOS.PDF"));
 }
 
 TEST_F(Windows, ShowTheHelpInPlaceOfTheMainWindowAndSaveTheNotesBoxOnClosing) {
