@@ -23,8 +23,9 @@ constexpr int pointsPerInch = 72;
 
 QPageSize PageSizeOf(Paper paper, const std::optional<Printer>& printer) {
     if (paper == Paper::PrintersOwn) {
-        if (!printer || printer->paperWidth <= 0 || printer->paperLength <= 0)
+        if (!printer || printer->paperWidth <= 0 || printer->paperLength <= 0) {
             return QPageSize(QPageSize::A4);
+        }
         return QPageSize(QSizeF(printer->paperWidth, printer->paperLength), QPageSize::Millimeter);
     }
     const QPageSize::PageSizeId known = QPageSize::id(NumberOf(paper));

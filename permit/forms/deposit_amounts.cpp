@@ -37,8 +37,9 @@ Single UnroundedKh(const StudyBlock& study, Single budget) {
 
 Single UnroundedMunicipality(const StudyBlock& study, Single budget) {
     if (!study.municipalityDue) return 0;
-    if (PaysFlatMunicipality(study))
+    if (PaysFlatMunicipality(study)) {
         return LessExempt(budget, study.ownerExemption) * municipalityPercent / 100;
+    }
 
     const double threshold = municipalityThreshold * CurrencyRate(study);
     if (budget < threshold) return 0;

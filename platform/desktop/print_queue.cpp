@@ -26,8 +26,9 @@ std::string DefaultIn(const std::filesystem::path& options) {
     std::string name;
     constexpr std::string_view key = "Default ";
     while (std::getline(file, line)) {
-        if (line.starts_with(key))
+        if (line.starts_with(key)) {
             name = line.substr(key.size(), line.find_first_of("/ \t", key.size()) - key.size());
+        }
     }
     return name;
 }
@@ -39,8 +40,9 @@ std::string UsersDefault() {
         if (const char* name = std::getenv(variable); name && *name) return name;
     }
     if (const char* home = std::getenv("HOME")) {
-        if (std::string name = DefaultIn(std::filesystem::path(home) / ".cups/lpoptions"); !name.empty())
+        if (std::string name = DefaultIn(std::filesystem::path(home) / ".cups/lpoptions"); !name.empty()) {
             return name;
+        }
     }
     return DefaultIn(ServerRoot() / "lpoptions");
 }
@@ -61,8 +63,8 @@ public:
         if (!http_) return;  // the name of the server leads nowhere
         httpSetTimeout(
             http_, printServicePatience.count(), [](http_t*, void*) { return 0; }, nullptr);
-        const int msec = int(std::chrono::milliseconds(printServicePatience).count());
-        if (httpReconnect2(http_, msec, nullptr) == 0) return;
+        const auto patience = static_cast<int>(std::chrono::milliseconds(printServicePatience).count());
+        if (httpReconnect2(http_, patience, nullptr) == 0) return;
         // CUPS tells no refusal apart from silence here.
         httpClose(std::exchange(http_, nullptr));
     }
@@ -76,8 +78,9 @@ public:
 
     Response ask(ipp_t* request) {
         Response response(cupsDoRequest(http_, request, "/"), &ippDelete);
-        if (!response)
+        if (!response) {
             throw PrinterFault(std::string("the print service has not answered: ") + cupsLastErrorString());
+        }
         return response;
     }
 

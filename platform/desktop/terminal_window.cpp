@@ -37,8 +37,9 @@ Command XtermCommand(const TerminalPlacement& placement) {
     Command command = {"xterm", "-geometry", geometry, "+lc", "-u8"};
     const std::string resources[] = {"faceName: " + face, "internalBorder: 0", "background: black",
                                      "foreground: white", "color4: #0000aa",   "color9: #ff7070"};
-    for (const std::string& resource : resources)
+    for (const std::string& resource : resources) {
         command.insert(command.end(), {"-xrm", "XTerm.vt100." + resource});
+    }
     command.emplace_back("-e");
     return command;
 }
