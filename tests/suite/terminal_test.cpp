@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -25,17 +26,22 @@ class RealTerminal : public testing::Test {
 protected:
     /// As the front end does it: the suite alone in a window of its own, which it ends by ending.
     pid_t startInAWindow() const {
-        terminal.tmux({"new-window", "-n", "suite", "-c", office.path(), "env", "LANG=C",
-                       ZU_BUILD_FOLDER "/bin/ZU-INTRO"});
-        return std::stoi(terminal.tmux({"display-message", "-p", "-t", "suite", "#{pane_pid}"}));
+        return std::stoi(terminal.tmux({"new-window", "-P", "-F", "#{pane_pid}", "-c", office.path(), "env",
+                                        "LANG=C", ZU_BUILD_FOLDER "/bin/ZU-INTRO"}));
     }
 
     ScratchFolder office;
     TmuxTerminal terminal{office.path(), 80, 24};
 };
 
+/// Also when tmux has not yet collected its status.
 bool HasEnded(pid_t process) {
-    return Eventually([&] { return ::kill(process, 0) != 0; });
+    const Path status = "/proc/" + std::to_string(process) + "/stat";
+    return Eventually([&] {
+        std::string fields;
+        std::getline(std::ifstream(status), fields);
+        return fields.empty() || fields.substr(fields.rfind(')') + 2, 1) == "Z";
+    });
 }
 
 TEST_F(RealTerminal, TakesTypedAheadKeysAndSurvivesAResizeAndAStop) {
@@ -97,13 +103,10 @@ TEST_F(RealTerminal, EveryWayOutKeepsWhatWasPrintedForTheFrontEnd) {
     Bytes deskSettings(19 * 4, '\0');
     deskSettings[19 * 4 - 1] = '\x40';  // run mode 2.0
     const std::pair<std::string, std::function<void(pid_t)>> ways[] = {
-        {"closing the window",
-         [&](pid_t) {
-             terminal.tmux({"kill-window", "-t", "suite"});
-         }},
+        {"closing the window", [&](pid_t) { terminal.tmux({"kill-window"}); }},
         {"Ctrl-C",
          [&](pid_t) {
-             terminal.tmux({"send-keys", "-t", "suite", "C-c"});
+             terminal.tmux({"send-keys", "C-c"});
          }},
         {"SIGTERM", [](pid_t suite) { ::kill(suite, SIGTERM); }},
     };
