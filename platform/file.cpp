@@ -31,9 +31,9 @@ Descriptor OpenRegular(const Path& path, int flags) {
 }
 
 /// The update that held the lock may have put a new file in the place of the one we opened.
-Descriptor OpenLocked(const Path& path) {
+Descriptor OpenLocked(const Path& path, int flags = O_RDWR | O_CREAT) {
     for (;;) {
-        Descriptor file = OpenRegular(path, O_RDWR | O_CREAT);
+        Descriptor file = OpenRegular(path, flags);
         file.check(::flock(file.number(), LOCK_EX));
         struct stat named {};
         if (::stat(path.c_str(), &named) != 0 && errno != ENOENT) throw FileError(path, errno);
@@ -170,7 +170,9 @@ DiskRoom RoomOnDiskOf(const Path& path) {
 
 bool FileExists(const Path& path) {
     struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0;
+    if (::lstat(path.c_str(), &status) == 0) return true;
+    if (errno == ENOENT) return false;
+    throw FileError(path, errno);
 }
 
 void ReplaceFile(const Path& path, BytesView content, Durability durability) {
@@ -181,6 +183,11 @@ void ReplaceFile(const Path& path, BytesView content, Durability durability) {
 
 void RemoveFile(const Path& path) {
     if (FileExists(path) && ::unlink(path.c_str()) != 0) throw FileError(path, errno);
+}
+
+void RemoveStaleDraft(const Path& path) {
+    const Descriptor file = OpenLocked(path, O_RDONLY);  // an update in progress finishes first
+    OnBehalfOf(path, [&] { RemoveFile(DraftOf(FollowLinks(path))); });
 }
 
 }  // namespace zu

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/descriptor.h"
+#include "platform/ending_signals.h"
 
 namespace zu {
 
@@ -39,7 +40,8 @@ enum class Durability { OnDisk, Cached };
 
 /// Changes a file wholly or not at all: the new content is put together in a draft beside it, which
 /// takes its place in one step at `commit`. The file keeps its permissions, a symbolic link stays one,
-/// and other updates of the same file wait, so that none undoes another.
+/// and other updates of the same file wait, so that none undoes another. A signal that ends the suite waits
+/// until the update is over.
 class FileUpdate {
 public:
     /// A missing file counts as empty.
@@ -63,6 +65,7 @@ private:
     void installDraft(Durability durability);
     void discard() noexcept;
 
+    const EndingSignalsHeld held_;
     bool existed_;
     InputFile old_;
     Path target_;
@@ -93,10 +96,13 @@ struct DiskRoom {
 };
 DiskRoom RoomOnDiskOf(const Path& path);
 
+/// A file that cannot be looked at is an error, and not a missing file.
 bool FileExists(const Path& path);
 /// Gives a file a new content, wholly or not at all.
 void ReplaceFile(const Path& path, BytesView content, Durability durability);
 /// A file that is already gone is no error.
 void RemoveFile(const Path& path);
+/// Removes the draft that an update of the file left behind when its process was killed.
+void RemoveStaleDraft(const Path& path);
 
 }  // namespace zu

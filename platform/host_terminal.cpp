@@ -16,10 +16,13 @@
 #include <string>
 #include <tuple>
 
+#include "platform/ending_signals.h"
+
 namespace zu {
 namespace {
 
-constexpr std::array endingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+/// SIGQUIT (Ctrl-\ on the keyboard) ends at once, as it always has.
+constexpr std::array quitSignals = {SIGQUIT};
 constexpr std::array redrawSignals = {SIGWINCH, SIGCONT};
 /// The bytes of one escape sequence come closer together than this.
 constexpr timespec sequenceGap = {.tv_sec = 0, .tv_nsec = 50'000'000};
@@ -42,6 +45,12 @@ extern "C" void RestoreTerminalAndEnd(int signal) {
     }
     std::signal(signal, SIG_DFL);
     std::raise(signal);
+}
+
+/// A second ending signal while the suite is busy elsewhere than at a key or a file, say at a printer that
+/// takes nothing, ends it at once.
+extern "C" void NoteOrEnd(int signal) {
+    if (!NoteEndingSignal(signal)) RestoreTerminalAndEnd(signal);
 }
 
 extern "C" void WantRedraw(int) {
@@ -111,6 +120,7 @@ public:
         ::sigprocmask(SIG_BLOCK, &blocked, &maskWhileWaiting_);
         sigset_t maskWhileWorking;
         for (const int signal : endingSignals) ::sigaddset(&blocked, signal);
+        for (const int signal : quitSignals) ::sigaddset(&blocked, signal);
         ::sigprocmask(SIG_BLOCK, &blocked, &maskWhileWorking);
 
         for (const int signal : redrawSignals) Handle(signal, WantRedraw);
@@ -119,7 +129,8 @@ public:
         if (!screen_) throw std::runtime_error("no description of this terminal is installed");
         farewell.sequences =
             Capability("sgr0") + Capability("op") + Capability("cnorm") + Capability("rmcup");
-        for (const int signal : endingSignals) Handle(signal, RestoreTerminalAndEnd);
+        for (const int signal : endingSignals) Handle(signal, NoteOrEnd);
+        for (const int signal : quitSignals) Handle(signal, RestoreTerminalAndEnd);
         ::sigprocmask(SIG_SETMASK, &maskWhileWorking, nullptr);
 
         cbreak();
@@ -136,6 +147,7 @@ public:
     ~Session() {
         endwin();
         for (const int signal : endingSignals) Handle(signal, SIG_DFL);
+        for (const int signal : quitSignals) Handle(signal, SIG_DFL);
         delscreen(screen_);
     }
 
@@ -154,10 +166,18 @@ public:
         wrefresh(stdscr);
     }
 
-    /// As poll(2) on the keyboard: 1 when it can be read, 0 at the time limit, -1 after a signal.
+    /// As poll(2) on the keyboard: 1 when it can be read, 0 at the time limit, -1 after a signal. Throws
+    /// InputEnded when an ending signal has come.
     int waitForInput(const timespec* limit) const {
+        // An ending signal comes either before the test or inside the wait, never between them.
+        const EndingSignalsHeld held;
         pollfd keyboard = {.fd = STDIN_FILENO, .events = POLLIN};
-        return ::ppoll(&keyboard, 1, limit, &maskWhileWaiting_);
+        const int ready = EndingSignal() == 0 ? ::ppoll(&keyboard, 1, limit, &maskWhileWaiting_) : -1;
+        if (EndingSignal() != 0) {
+            HoldEndingSignals();
+            throw InputEnded();
+        }
+        return ready;
     }
 
 private:
@@ -203,7 +223,11 @@ void HostTerminal::receiveKeys() {
     std::array<unsigned char, 256> bytes{};
     const auto count = ::read(STDIN_FILENO, bytes.data(), bytes.size());
     if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
-    if (count <= 0) throw InputEnded();
+    if (count <= 0) {
+        // A closed terminal gives the end of the input before, or instead of, its signal.
+        HoldEndingSignals();
+        throw InputEnded();
+    }
     std::for_each_n(bytes.begin(), count, [&](unsigned char byte) {
         if (const auto key = decoder_.feed(byte)) keys_.push_back(*key);
     });

@@ -6,6 +6,7 @@
 #include "core/guide/guide.h"
 #include "core/intro/intro.h"
 #include "core/legal/legal.h"
+#include "core/lib/files/stale_drafts.h"
 #include "core/lib/ui/file_error_notice.h"
 #include "core/menu/menu.h"
 #include "core/split/split.h"
@@ -18,6 +19,7 @@
 #include "dues/table/table.h"
 #include "permit/data/data.h"
 #include "permit/forms/forms.h"
+#include "platform/ending_signals.h"
 #include "platform/host_terminal.h"
 #include "platform/unicode.h"
 
@@ -50,6 +52,35 @@ int Fail(TextView message) {
     return EXIT_FAILURE;
 }
 
+/// Closing the terminal, Ctrl-C and SIGTERM end the suite as "20" does, and keep what was printed.
+void RunToTheWayOut(Office& office, Program first) {
+    try {
+        RunPrograms(office, first);
+    } catch (const InputEnded&) {
+        HoldEndingSignals();
+        office.printChannel.abandon();  // only whole printouts reach the front end
+        LeaveSuite(office);
+    }
+}
+
+int RunInCurrentFolder(Program first) {
+    try {
+        const Folder folder;
+        const auto lock = FolderLock::acquire(folder);
+        if (!lock) return Fail(u"Το πρόγραμμα εκτελείται ήδη σε αυτόν τον φάκελο.");
+        RemoveStaleDrafts(folder);
+        ReportWriteSignalsAsErrors();
+        HostTerminal terminal;
+        Office office(terminal, folder);
+        RunToTheWayOut(office, first);
+        return EXIT_SUCCESS;
+    } catch (const FileError& error) {
+        return Fail(DescribeFailedFile(error) + u": " + error.reason());
+    } catch (const std::exception& error) {
+        return Fail(u"Το πρόγραμμα σταμάτησε: " + FromUtf8(error.what()));
+    }
+}
+
 }  // namespace
 
 void RunPrograms(Office& office, Program first) {
@@ -68,22 +99,9 @@ void RunPrograms(Office& office, Program first) {
 }
 
 int RunSuite(Program first) {
-    try {
-        const Folder folder;
-        const auto lock = FolderLock::acquire(folder);
-        if (!lock) return Fail(u"Το πρόγραμμα εκτελείται ήδη σε αυτόν τον φάκελο.");
-        ReportWriteSignalsAsErrors();
-        HostTerminal terminal;
-        Office office(terminal, folder);
-        RunPrograms(office, first);
-        return EXIT_SUCCESS;
-    } catch (const InputEnded&) {
-        return EXIT_SUCCESS;
-    } catch (const FileError& error) {
-        return Fail(DescribeFailedFile(error) + u": " + error.reason());
-    } catch (const std::exception& error) {
-        return Fail(u"Το πρόγραμμα σταμάτησε: " + FromUtf8(error.what()));
-    }
+    const int status = RunInCurrentFolder(first);
+    EndByEndingSignal();
+    return status;
 }
 
 }  // namespace zu

@@ -8,7 +8,8 @@ namespace zu {
 /// follows with the study intact; one that keeps the suite from starting at all is passed on.
 void RunPrograms(Office& office, Program first);
 
-/// The whole suite, in the current directory and on the host's terminal. Returns the exit status.
+/// The whole suite, in the current directory and on the host's terminal. Returns the exit status; after an
+/// ending signal the suite leaves as at "20", and then ends by that signal.
 int RunSuite(Program first);
 
 }  // namespace zu

@@ -91,10 +91,7 @@ Program BuildingCost(Console& console, const StudyBlock& study) {
 }
 
 Program Exit(Office& office) {
-    if (office.study.runMode == RunMode::Desk) JoinPrintFiles(office.folder);
-    office.console.setColours(Colour::White, Colour::Black);
-    office.console.clear();
-    office.console.show();
+    LeaveSuite(office);
     return Program::None;
 }
 

@@ -53,6 +53,15 @@ TEST(File, APipeThatNobodyServesIsAnErrorAndNoHang) {
     EXPECT_TRUE(fs::is_fifo(scratch / "PIPE"));
 }
 
+TEST(File, OneThatCannotBeLookedAtIsAnErrorAndNotMissing) {
+    const ScratchFolder scratch;
+    fs::create_symlink("LOOP", scratch / "LOOP");
+    EXPECT_FALSE(FileExists(scratch / "KM1"));
+    EXPECT_NO_THROW(RemoveFile(scratch / "KM1"));
+    EXPECT_THROW(FileExists(scratch / "LOOP" / "KM1"), FileError);
+    EXPECT_THROW(RemoveFile(scratch / "LOOP" / "KM1"), FileError);
+}
+
 TEST(Folder, MatchesNamesInAnyCaseAndMakesNewOnesInCapitals) {
     const ScratchFolder scratch;
     for (const char* name : {"arx-b", "ARX-A2", "Arx-ά", "other"}) scratch.write(name, "");

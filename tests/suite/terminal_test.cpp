@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
+#include <signal.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <thread>
 
+#include "tests/support/commands.h"
+#include "tests/support/slot_bytes.h"
 #include "tests/support/tmux_terminal.h"
 
 namespace zu {
@@ -18,9 +24,25 @@ constexpr auto menuPrompt = "22 ΑΡΧΕΙΟ ΜΗΧΑΝΙΚΩΝ\n ΕΚΛΟΓΗ :
 /// The built ZU-INTRO in a terminal of the usual 80 × 24.
 class RealTerminal : public testing::Test {
 protected:
+    /// As the front end does it: the suite alone in a window of its own, which it ends by ending.
+    pid_t startInAWindow() const {
+        return std::stoi(terminal.tmux({"new-window", "-P", "-F", "#{pane_pid}", "-c", office.path(), "env",
+                                        "LANG=C", ZU_BUILD_FOLDER "/bin/ZU-INTRO"}));
+    }
+
     ScratchFolder office;
     TmuxTerminal terminal{office.path(), 80, 24};
 };
+
+/// Also when tmux has not yet collected its status.
+bool HasEnded(pid_t process) {
+    const Path status = "/proc/" + std::to_string(process) + "/stat";
+    return Eventually([&] {
+        std::string fields;
+        std::getline(std::ifstream(status), fields);
+        return fields.empty() || fields.substr(fields.rfind(')') + 2, 1) == "Z";
+    });
+}
 
 TEST_F(RealTerminal, TakesTypedAheadKeysAndSurvivesAResizeAndAStop) {
     terminal.type({"ZU-INTRO"});
@@ -75,6 +97,60 @@ TEST_F(RealTerminal, EveryWayOutLeavesTheTerminalAsItWas) {
     }
     terminal.type({"sh run /dev/null nothing"});
     EXPECT_TRUE(terminal.shows("restored after nothing"));
+}
+
+TEST_F(RealTerminal, EveryWayOutKeepsWhatWasPrintedForTheFrontEnd) {
+    Bytes deskSettings(19 * 4, '\0');
+    deskSettings[19 * 4 - 1] = '\x40';  // run mode 2.0
+    const std::pair<std::string, std::function<void(pid_t)>> ways[] = {
+        {"closing the window", [&](pid_t) { terminal.tmux({"kill-window"}); }},
+        {"Ctrl-C",
+         [&](pid_t) {
+             terminal.tmux({"send-keys", "C-c"});
+         }},
+        {"SIGTERM", [](pid_t suite) { ::kill(suite, SIGTERM); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        for (const std::string& name : office.names()) std::filesystem::remove(office / name);
+        office.write("IKA", deskSettings);
+        const pid_t suite = startInAWindow();
+        ASSERT_TRUE(terminal.shows(menuPrompt));
+        terminal.type({"1", "118", "1", "4", "0.23", "1", "13", "2", "120", "", "15", "1", "", "16", "5"});
+        ASSERT_TRUE(Eventually([&] { return office.has("KM1"); }));
+        ASSERT_TRUE(terminal.shows(menuPrompt));
+        const Bytes feeSheet = office.read("KM1");
+
+        leave(suite);
+        ASSERT_TRUE(HasEnded(suite));
+        ASSERT_TRUE(office.has("KEIM-DOS.TXT"));
+        EXPECT_EQ(office.read("KEIM-DOS.TXT"), feeSheet + "\f");
+        EXPECT_FALSE(office.has("KM1"));
+    }
+}
+
+TEST_F(RealTerminal, AHangUpDuringASaveWaitsForItAndLeavesNoDraft) {
+    // Some 38 MB, which take a while to write anew.
+    const Bytes study(SlotBytes().withEveryMark().bytes);
+    Bytes archive;
+    for (int studies = 0; studies < 20'000; ++studies) archive += study;
+    office.write("ARX-0", archive);
+    const pid_t suite = startInAWindow();
+    ASSERT_TRUE(terminal.shows(startQuestion));
+    terminal.type({"0", "21", "7", "1", "ERGO", "", "4"});
+
+    // The draft shows that the save has begun.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!office.has(".ARX-0.new") && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_EQ(::kill(suite, SIGHUP), 0);
+    ASSERT_TRUE(HasEnded(suite));
+
+    EXPECT_FALSE(office.has(".ARX-0.new"));
+    const Bytes saved = office.read("ARX-0");
+    ASSERT_EQ(saved.size(), archive.size() + study.size());
+    EXPECT_TRUE(saved.starts_with(archive));
 }
 
 TEST_F(RealTerminal, ASecondSuiteInTheFolderTouchesNothing) {

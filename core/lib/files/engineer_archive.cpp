@@ -8,7 +8,6 @@
 namespace zu {
 namespace {
 
-constexpr TextView fileName = u"ST-MHX";
 constexpr std::size_t recordSize = 40;
 constexpr std::size_t engineerSize = 10 * recordSize;
 /// The tenth record of an engineer is never read, and stays where it is when engineers move.
@@ -86,7 +85,7 @@ Text WholeField(const EngineerRecord& engineer, EngineerField field) {
 }
 
 EngineerArchive::EngineerArchive(const Folder& folder)
-    : path_(folder.locate(fileName)),
+    : path_(folder.locate(engineerFileName)),
       engineers_(EngineersIn(InputFile::openOrCreate(path_).read(0, fullSize))) {}
 
 const EngineerRecord& EngineerArchive::operator[](EngineerNumber number) const {

@@ -8,6 +8,8 @@
 
 namespace zu {
 
+inline constexpr TextView engineerFileName = u"ST-MHX";
+
 /// The particulars of one engineer, without the blanks that pad them in the file.
 struct EngineerRecord {
     Text surname;

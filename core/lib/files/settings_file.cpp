@@ -10,7 +10,6 @@
 namespace zu {
 namespace {
 
-constexpr TextView fileName = u"IKA";
 constexpr std::size_t recordSize = 4;
 constexpr std::size_t knownSize = recordSize * NumberOf(Setting::ExportPageLines);
 
@@ -60,13 +59,13 @@ SubworkShares Settings::subworkEstimates(AnalysisGroup group) const {
 }
 
 Settings SettingsFile::read() const {
-    return Settings(InputFile::openOrCreate(folder_.locate(fileName)).read(0, knownSize));
+    return Settings(InputFile::openOrCreate(folder_.locate(settingsFileName)).read(0, knownSize));
 }
 
 void SettingsFile::write(const std::vector<SettingValue>& values) const {
     std::map<int, Bytes> records;
     for (const auto& [setting, value] : values) records[NumberOf(setting)] = EncodeSingle(value);
-    WriteRecords(folder_.locate(fileName), records);
+    WriteRecords(folder_.locate(settingsFileName), records);
 }
 
 void SettingsFile::writeSubworkEstimates(AnalysisGroup group, const SubworkShares& estimates) const {
@@ -74,7 +73,7 @@ void SettingsFile::writeSubworkEstimates(AnalysisGroup group, const SubworkShare
     for (int subwork = 1; subwork <= estimates.size(); ++subwork) {
         records[EstimateRecord(group, subwork)] = EncodeInteger(estimates[subwork]) + "  ";
     }
-    WriteRecords(folder_.locate(fileName), records);
+    WriteRecords(folder_.locate(settingsFileName), records);
 }
 
 void LoadInsuranceRates(StudyBlock& study, const Settings& settings) {

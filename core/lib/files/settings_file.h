@@ -9,6 +9,8 @@
 
 namespace zu {
 
+inline constexpr TextView settingsFileName = u"IKA";
+
 /// The records of the settings file that hold a single, by record number.
 enum class Setting {
     MeanDayWage = 1,

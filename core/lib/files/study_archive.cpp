@@ -8,7 +8,6 @@
 namespace zu {
 namespace {
 
-constexpr TextView fileNamePrefix = u"ARX-";
 constexpr TextView separators = u"\\/";
 constexpr std::size_t scanBlockSize = 64 * StudySlot::size;
 
@@ -73,7 +72,7 @@ auto NotingTheRoomNeeded(const Path& path, Change change) {
 }  // namespace
 
 StudyArchive::StudyArchive(const Folder& folder, TextView name)
-    : path_(folder.locate(Text(fileNamePrefix).append(name))) {}
+    : path_(folder.locate(Text(archiveFileNamePrefix).append(name))) {}
 
 bool StudyArchive::isSameFileAs(const StudyArchive& other) const {
     std::error_code missing;
@@ -142,7 +141,7 @@ bool IsArchiveName(TextView name) {
 }
 
 std::vector<Text> ArchiveFileNames(const Folder& folder) {
-    return folder.list(fileNamePrefix);
+    return folder.list(archiveFileNamePrefix);
 }
 
 Folder AreaFolder(const Folder& home, TextView area) {

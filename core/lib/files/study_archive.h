@@ -9,6 +9,9 @@
 
 namespace zu {
 
+/// What the name of every archive file begins with.
+inline constexpr TextView archiveFileNamePrefix = u"ARX-";
+
 /// "ARX-" and a name: saved studies, numbered from 1 without gaps. Each call opens the file anew and holds
 /// only a few slots in memory. Each change is on the disk when it returns, wholly or not at all, and leaves
 /// the bytes of the other studies as they were.

@@ -1,5 +1,7 @@
 #include "core/lib/office/office.h"
 
+#include "platform/ending_signals.h"
+
 namespace zu {
 
 void UseProgramColour(Office& office, Colour colour) {
@@ -21,6 +23,15 @@ PrintChannel& BeginPrintout(Office& office, Printout printout, TextView pausePro
         office.printChannel.openPrinter(office.folder.locate(printerPortName), paperChange);
     }
     return office.printChannel;
+}
+
+void LeaveSuite(Office& office) {
+    // A second way out, say Ctrl-C after "20", must not tear the join.
+    const EndingSignalsHeld held;
+    if (office.study.runMode == RunMode::Desk) JoinPrintFiles(office.folder);
+    office.console.setColours(Colour::White, Colour::Black);
+    office.console.clear();
+    office.console.show();
 }
 
 }  // namespace zu

@@ -50,4 +50,8 @@ inline constexpr TextView paperChangePrompt =
 /// Opens the print channel on the printer port or, under the front end, on the printout's print file.
 PrintChannel& BeginPrintout(Office& office, Printout printout, TextView pausePrompt = paperChangePrompt);
 
+/// The end of the suite, at "20" and however else the user leaves: under the front end the print files are
+/// joined for it, and the screen is left white on black.
+void LeaveSuite(Office& office);
+
 }  // namespace zu

@@ -1,0 +1,60 @@
+#include "platform/ending_signals.h"
+
+#include <pthread.h>
+
+namespace zu {
+namespace {
+
+volatile std::sig_atomic_t noted = 0;
+bool leaving = false;
+
+sigset_t EndingSet() {
+    sigset_t set;
+    ::sigemptyset(&set);
+    for (const int signal : endingSignals) ::sigaddset(&set, signal);
+    return set;
+}
+
+}  // namespace
+
+bool NoteEndingSignal(int signal) {
+    if (noted != 0) return false;
+    noted = signal;
+    return true;
+}
+
+int EndingSignal() {
+    return noted;
+}
+
+EndingSignalsHeld::EndingSignalsHeld() {
+    const sigset_t ending = EndingSet();
+    ::pthread_sigmask(SIG_BLOCK, &ending, &previous_);
+}
+
+EndingSignalsHeld::~EndingSignalsHeld() {
+    sigset_t restored = previous_;
+    if (leaving) {
+        for (const int signal : endingSignals) ::sigaddset(&restored, signal);
+    }
+    ::pthread_sigmask(SIG_SETMASK, &restored, nullptr);
+}
+
+void HoldEndingSignals() {
+    leaving = true;
+    const sigset_t ending = EndingSet();
+    ::pthread_sigmask(SIG_BLOCK, &ending, nullptr);
+}
+
+void EndByEndingSignal() {
+    const int signal = EndingSignal();
+    if (signal == 0) return;
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    sigset_t only;
+    ::sigemptyset(&only);
+    ::sigaddset(&only, signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+}
+
+}  // namespace zu

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <csignal>
+
+namespace zu {
+
+/// A closed terminal, Ctrl-C and a termination ask the suite to end as its own way out does. The first of
+/// them is only noted, and the suite takes it at its next wait for a key; until then it goes on with what
+/// it is doing, so that no file is left half written.
+inline constexpr std::array endingSignals = {SIGHUP, SIGINT, SIGTERM};
+
+/// For the handler of the ending signals, and safe there. False when one had come before.
+bool NoteEndingSignal(int signal);
+/// The first ending signal that has come, or 0.
+int EndingSignal();
+
+/// While it lives, the ending signals wait; they come when it ends, unless the suite is on its way out by
+/// then. It may be nested.
+class EndingSignalsHeld {
+public:
+    EndingSignalsHeld();
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+    ~EndingSignalsHeld();
+
+private:
+    sigset_t previous_{};
+};
+
+/// From here to the end of the process the ending signals wait: the suite is on its way out.
+void HoldEndingSignals();
+
+/// When an ending signal has come, the process ends by it, as its parent expects; otherwise nothing.
+void EndByEndingSignal();
+
+}  // namespace zu
