@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "platform/ending_signals.h"
 
@@ -127,6 +128,13 @@ public:
         screen_ = newterm(nullptr, stdout, stdin);
         if (!screen_) screen_ = newterm("xterm", stdout, stdin);
         if (!screen_) throw std::runtime_error("no description of this terminal is installed");
+        // A terminal that writes line after line, as an editor's shell does, would garble every screen.
+        if (Capability("cup").empty()) {
+            const std::string name = termname();
+            endwin();
+            delscreen(std::exchange(screen_, nullptr));
+            throw std::runtime_error("το τερματικό \"" + name + "\" δεν μπορεί να τοποθετήσει τον δρομέα");
+        }
         farewell.sequences =
             Capability("sgr0") + Capability("op") + Capability("cnorm") + Capability("rmcup");
         for (const int signal : endingSignals) Handle(signal, NoteOrEnd);

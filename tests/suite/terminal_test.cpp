@@ -172,5 +172,19 @@ TEST_F(RealTerminal, ASuiteThatCannotStartSaysWhy) {
     EXPECT_TRUE(terminal.shows("Σφάλμα στο αρχείο IKA: Είναι φάκελος και όχι αρχείο.\nstatus 1"));
 }
 
+TEST_F(RealTerminal, ATerminalThatCannotPlaceTheCursorIsToldSoInOneLine) {
+    terminal.type({"TERM=dumb ZU-INTRO; echo status $?"});
+    EXPECT_TRUE(terminal.shows(
+        "Το πρόγραμμα σταμάτησε: το τερματικό \"dumb\" δεν μπορεί να τοποθετήσει τον δρομέα\nstatus 1"));
+
+    // One that is unknown here is taken for an xterm, as is a missing TERM.
+    for (const char* command : {"TERM=no-such-terminal ZU-INTRO", "env -u TERM ZU-INTRO"}) {
+        terminal.type({"clear", std::string(command) + "; echo ended $?"});
+        EXPECT_TRUE(terminal.shows(startQuestion)) << command;
+        terminal.type({"0", "20"});
+        EXPECT_TRUE(terminal.shows("ended 0")) << command;
+    }
+}
+
 }  // namespace
 }  // namespace zu
