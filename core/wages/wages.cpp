@@ -1,7 +1,7 @@
 #include "core/wages/wages.h"
 
+#include "core/lib/office/dash_line.h"
 #include "core/wages/coefficients_screen.h"
-#include "core/wages/dash_line.h"
 #include "core/wages/day_wages.h"
 #include "core/wages/reductions_menu.h"
 
@@ -12,7 +12,7 @@ namespace {
 constexpr TextView reductionsAnswer = u"6";
 
 void WarnCountNotPositive(Console& console) {
-    console.line(DashLine());
+    console.line(DashLine(Program::Wages));
     console.toneTwice();
     console.lines({
         u"   Π Ρ Ο Σ Ο Χ Η",
