@@ -132,7 +132,7 @@ SettingsMenuResult DuesSettingsMenu(Office& office, SheetTarget target) {
         const Text answer = console.ask(u" ΕΚΛΟΓΗ : ");
         const auto item = ItemOf(answer, Item::TableCopies);
         if (answer.empty()) return SettingsMenuResult::Back;
-        if (answer == dayWageMenuAnswer) return SettingsMenuResult::DayWageMenu;
+        if (answer == hand_over::dayWageMenu) return SettingsMenuResult::DayWageMenu;
         if (item == Item::Proceed) return SettingsMenuResult::Proceed;
         if (answer == u"4.1") {
             MinimumStampDutyScreen(office);

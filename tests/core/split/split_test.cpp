@@ -30,6 +30,14 @@ protected:
     }
 };
 
+TEST_F(Split, KnowsItsAnswersOnlyAsTheyWereTyped) {
+    for (const TextView answer : {u"14.0", u"014", u"15.0", u"015"}) {
+        study.workText = answer;
+        EXPECT_EQ(play(SplitStart, {}), Program::Menu);
+    }
+    EXPECT_EQ(screen(), std::string(25, '\n'));
+}
+
 TEST_F(Split, TheFeeTableTakesCodes) {
     fees({"1", "2.1", "3.2", "3.3", "3.15", "-3.1", "17", "1", "-5", "abc", "1e30"});
     EXPECT_EQ(tones(), 8);
