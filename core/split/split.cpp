@@ -5,7 +5,7 @@
 
 namespace zu::split {
 
-Program SplitStart(Office& office) {
+Program SplitMain(Office& office) {
     if (office.study.workText == hand_over::partialBudgets) BudgetScreen(office.console, office.study);
     if (office.study.workText == hand_over::feeTable) FeeTable(office.console, office.study);
     return Program::Menu;

@@ -21,19 +21,19 @@ protected:
 
     std::optional<Program> budgets(const Answers& answers) {
         study.workText = u"14";
-        return play(SplitStart, answers);
+        return play(SplitMain, answers);
     }
 
     std::optional<Program> fees(const Answers& answers) {
         study.workText = u"15";
-        return play(SplitStart, answers);
+        return play(SplitMain, answers);
     }
 };
 
 TEST_F(Split, KnowsItsAnswersOnlyAsTheyWereTyped) {
     for (const TextView answer : {u"14.0", u"014", u"15.0", u"015"}) {
         study.workText = answer;
-        EXPECT_EQ(play(SplitStart, {}), Program::Menu);
+        EXPECT_EQ(play(SplitMain, {}), Program::Menu);
     }
     EXPECT_EQ(screen(), std::string(25, '\n'));
 }
