@@ -49,6 +49,7 @@ TEST_F(Split, TheFeeTableTakesCodes) {
 
     fees({"-2", "-3", "χ"});
     EXPECT_EQ(row(7), "  2 ΣΤΑΤΙΚΑ.............. 4");
+    EXPECT_TRUE(shown("\n" + std::string(77, '-') + "\n"));
     EXPECT_EQ(row(22), " <ENTER> = Επιστροφή στο κεντρικό MENU          66000       53200      119200");
     EXPECT_EQ(fees({"-1", "1", ""}), Program::Menu);
     EXPECT_EQ(study.programmingStudyFee, 13490);
