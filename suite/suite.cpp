@@ -32,14 +32,14 @@ Program Run(Program program, Office& office) {
     case Program::Guide: return guide::GuideMain(office);
     case Program::Menu: return menu::MenuMain(office);
     case Program::Legal: return legal::LegalMain(office);
-    case Program::Split: return split::SplitStart(office);
+    case Program::Split: return split::SplitMain(office);
     case Program::Wages: return wages::WagesMain(office);
     case Program::Staff: return staff::StaffMain(office);
     case Program::Vault: return vault::VaultMain(office);
     case Program::Dues: return dues::DuesMain(office);
     case Program::Fines: return fines::FinesMain(office);
-    case Program::Table: return table::DayWageTablesMain(office);
-    case Program::Cost: return cost::CostStart(office);
+    case Program::Table: return table::TableMain(office);
+    case Program::Cost: return cost::CostMain(office);
     case Program::Data: return data::DataMain(office);
     case Program::Forms: return forms::FormsMain(office);
     case Program::None: break;

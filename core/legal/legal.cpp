@@ -1,7 +1,7 @@
 #include "core/legal/legal.h"
 
-#include "core/legal/dash_line.h"
 #include "core/lib/base/typed_number.h"
+#include "core/lib/office/dash_line.h"
 #include "core/lib/study/insurance.h"
 #include "core/lib/study/legal_parameters.h"
 
@@ -38,7 +38,7 @@ void ApplyDefaults(StudyBlock& study) {
 void DrawParameters(Screen& screen, const StudyBlock& study) {
     screen.clear();
     screen.line(u" ΠΑΡΑΚΑΛΩ ΝΑ ΕΛΕΓΞΕΤΕ ΠΡΟΣΕΚΤΙΚΑ ΤΟΥΣ ΠΑΡΑΚΑΤΩ ΣΥΝΤΕΛΕΣΤΕΣ     ( N1337/83 )");
-    screen.line(DashLine());
+    screen.line(DashLine(Program::Legal));
     screen.line(u" 1  ΧΡΗΣΗ ΤΟΥ ΟΙΚΟΔΟΜΗΜΑΤΟΣ...................", InWords(study.legalUseCategory));
     screen.line(u" 2  ΠΟΙΟΤΗΤΑ ΚΑΤΑΣΚΕΥΗΣ.......................", InWords(study.legalQuality));
     screen.line(u" 3  ", InWords(study.legalOtherBuildings));
@@ -80,13 +80,13 @@ void AskValue(Console& console, TextView prompt, Single& field, bool (*accepts)(
 }
 
 void AskCompletion(Console& console, StudyBlock& study) {
-    console.lineAt(22, 1, DashLine());
+    console.lineAt(22, 1, DashLine(Program::Legal));
     AskValue(console, u"Δώστε ποσοστό ολοκλήρωσης των οικοδομικών εργασιών % =", study.legalCompletion,
              [](Single percent) { return percent > 1 && percent <= 100; });
 }
 
 void AskVolumetricBudget(Console& console, StudyBlock& study) {
-    console.lineAt(20, 1, DashLine());
+    console.lineAt(20, 1, DashLine(Program::Legal));
     console.line(u" Δώστε τον προϋπολογισμό του αυθεραίτου σύμφωνα με τους συντελεστές           ");
     console.line(u" ογκομετρικού προϋπολογισμού που ίσχυαν την εποχή που δηλώθηκε το αυθαίρετο   ");
     AskValue(console, u" στην πολεοδομία (σε Ευρώ) :", study.legalVolumetricBudget,
@@ -97,9 +97,9 @@ void RemindOfVolumetricBudget(Console& console) {
     console.tone();
     console.moveTo(choiceRow);
     console.lines({
-        DashLine(),
+        DashLine(Program::Legal),
         u"                  Π Ρ Ο Σ Ο Χ Η  -  Υ Π Ο Μ Ν Η Μ Α                         ",
-        DashLine(),
+        DashLine(Program::Legal),
         u" Αφού ο χρόνος που δηλώθηκε το αυθαίρετο στην πολεοδομία είναι πριν τις      ",
         u" 5-12-89, για τον υπολογισμό των προστίμων πρέπει να προσδιορίσετε τον       ",
         u" προϋπολογισμό του αυθαιρέτου ογκομετρικά σύμφωνα με τους συντελεστές        ",

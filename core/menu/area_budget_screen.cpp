@@ -1,12 +1,12 @@
 #include "core/menu/area_budget_screen.h"
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/office/dash_line.h"
 #include "core/lib/study/budgets.h"
 #include "core/lib/ui/questions.h"
 #include "core/lib/ui/study_lines.h"
 #include "core/menu/area_rules.h"
 #include "core/menu/budget_guard.h"
-#include "core/menu/dash_line.h"
 #include "core/menu/special_building_screen.h"
 
 namespace zu::menu {
@@ -36,7 +36,8 @@ void Draw(Screen& screen, const StudyBlock& study) {
     screen.line(u" ΤΙΜΗ ΖΩΝΗΣ=", study.zonePrice, u"   ΤΙΜΗ ΑΦΕΤ.=", study.regionalPrice, u"/",
                 study.regionalPriceDivisor, u"   ΣΥΝΤΕΛ. ΖΩΝΗΣ=", study.zoneCoefficient);
     screen.moveTo(2);
-    screen.lines({DashLine(), u" AA        ΕΙΔΟΣ                  K         E         Π", DashLine()});
+    screen.lines({DashLine(Program::Menu), u" AA        ΕΙΔΟΣ                  K         E         Π",
+                  DashLine(Program::Menu)});
     if (study.reductionApplies) screen.writeAt(2, 57, u"ΜΕΙΩΤΙΚΟΣ ΣΥΝΤΕΛ.=0.60");
     for (const SpaceKind kind : allSpaceKinds) DrawSpace(screen, study, kind);
     screen.lines({u" <ENTER> = Επιστροφή στο κεντρικό MENU", u""});

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/office/dash_line.h"
 #include "core/lib/study/fees.h"
 #include "core/menu/budget_guard.h"
-#include "core/menu/dash_line.h"
 #include "core/menu/work_rules.h"
 
 namespace zu::menu {
@@ -27,7 +27,7 @@ void Draw(Screen& screen, const StudyBlock& study) {
         u" Αν Π > 0 τότε ενημερώστε κατάλληλα της τιμές του παρακάτω πίνακα:",
         u"",
         u" ΠΕΡΙΠΤΩΣΗ ΑΛΛΑΓΗΣ ΧΡΗΣΗΣ",
-        DashLine(),
+        DashLine(Program::Menu),
     });
     screen.line(u" 1   ΔΙΑΦΟΡΑ ΠΡΟΥΠΟΛΟΓΙΣΜΟΥ ΠΑΛΑΙΑΣ ΑΠΟ ΝΕΑ ΧΡΗΣΗ.......... Π =", study.budget);
     screen.line(u" 2   ΠΡΟΥΠΟΛΟΓΙΣΜΟΣ ΕΡΓΑΣΙΩΝ ΔΙΑΡΥΘΜΙΣΕΩΝ (αν προβλέπονται) Δ =", study.modificationBudget);
@@ -36,7 +36,7 @@ void Draw(Screen& screen, const StudyBlock& study) {
     }
     screen.line(u" 3   ΑΜΟΙΒΗ ΑΡΧΙΤΕΚΤΟΝΙΚΗΣ ΜΕΛΕΤΗΣ ΤΗΣ ΠΑΛΑΙΑΣ ΧΡΗΣΗΣ...... Α =", study.oldUseArchitectFee);
     screen.lines({
-        DashLine(),
+        DashLine(Program::Menu),
         u" 4 = ΠΡΟΧΩΡΑ ΜΕ ΑΥΤΑ ΤΑ ΣΤΟΙΧΕΙΑ",
         u" 5 = ΑΚΥΡΩΣΗ ΔΙΑΔΙΚΑΣΙΑΣ (μηδενισμός όλων των στοιχείων και επανεκκίνηση)",
         u"",

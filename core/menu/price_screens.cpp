@@ -1,7 +1,7 @@
 #include "core/menu/price_screens.h"
 
+#include "core/lib/office/dash_line.h"
 #include "core/menu/budget_guard.h"
-#include "core/menu/dash_line.h"
 #include "core/menu/price_rules.h"
 
 namespace zu::menu {
@@ -55,7 +55,7 @@ void DrawRegionalPrices(Screen& screen) {
     screen.clear();
     screen.lines({
         u" ΠΙΝΑΚΑΣ ΤΙΜΩΝ ΑΦΕΤΗΡΙΑΣ (ΤΑ) ΚΑΤΑ ΠΕΡΙΦΕΡΕΙΑ",
-        DashLine(),
+        DashLine(Program::Menu),
         u" Κεντρική Μακεδονία........58.5",
         u" Δυτική Μακεδονία..........58.5",
         u" Αν. Μακεδονία και Θράκη...56",

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/office/dash_line.h"
 #include "core/lib/ui/study_lines.h"
 #include "core/menu/area_rules.h"
-#include "core/menu/dash_line.h"
 
 namespace zu::menu {
 namespace {
@@ -66,7 +66,7 @@ void DrawRoofHints(Screen& screen, const StudyBlock& study) {
     screen.clear();
     screen.lines({
         u" Πρέπει να δώσετε το Κ του χώρου όπου γίνεται αντικατάσταση στέγης",
-        DashLine(),
+        DashLine(Program::Menu),
         u"",
         u" Σας θυμίζουμε τους συντελεστές Κ μερικών χώρων:",
     });

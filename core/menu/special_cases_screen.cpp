@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/office/dash_line.h"
 #include "core/menu/budget_guard.h"
 #include "core/menu/change_of_use_screen.h"
-#include "core/menu/dash_line.h"
 #include "core/menu/work_rules.h"
 
 namespace zu::menu {
@@ -43,7 +43,7 @@ std::optional<SpecialCase> AskSpecialCase(Console& console) {
 
 Single AskModificationBudget(Console& console) {
     for (;;) {
-        console.line(DashLine());
+        console.line(DashLine(Program::Menu));
         const Single budget = console.askNumber(u" Δώστε προϋπολογισμό για την τροποποίηση μελέτης :");
         if (IsAmount(budget)) return budget;
         console.tone();

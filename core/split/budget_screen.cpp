@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/office/dash_line.h"
 #include "core/lib/study/budgets.h"
 #include "core/lib/ui/questions.h"
 #include "core/lib/ui/study_lines.h"
-#include "core/split/dash_line.h"
 #include "core/split/partial_budget_rules.h"
 
 namespace zu::split {
@@ -45,7 +45,7 @@ void DrawKind(Screen& screen, const StudyBlock& study, StudyKind kind) {
 
 void Draw(Screen& screen, const StudyBlock& study) {
     screen.clear();
-    screen.lines({u"    ΕΙΔΟΣ ΜΕΛΕΤΗΣ       ΠΡΟΥΠΟΛΟΓΙΣΜΟΣ", DashLine()});
+    screen.lines({u"    ΕΙΔΟΣ ΜΕΛΕΤΗΣ       ΠΡΟΥΠΟΛΟΓΙΣΜΟΣ", DashLine(Program::Split)});
     for (const StudyKind kind : allStudyKinds) DrawKind(screen, study, kind);
     screen.line(u" <ENTER> = Επιστροφή στο κεντρικό MENU");
     if (study.areaBudget != 0) DrawAreaReminder(screen, study);

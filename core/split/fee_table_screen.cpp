@@ -1,9 +1,9 @@
 #include "core/split/fee_table_screen.h"
 
+#include "core/lib/office/dash_line.h"
 #include "core/lib/study/budgets.h"
 #include "core/lib/study/fees.h"
 #include "core/lib/ui/study_lines.h"
-#include "core/split/dash_line.h"
 
 namespace zu::split {
 namespace {
@@ -60,10 +60,10 @@ void DrawFeeTable(Screen& screen, const StudyBlock& study) {
                 YesNo(study.seismicCheck));
     screen.moveTo(2);
     screen.lines({
-        DashLine(),
+        DashLine(Program::Split),
         u"    ΕΙΔΟΣ ΜΕΛΕΤΗΣ        KAT.      ΠΡΟΥΠ.      ΜΕΛΕΤΗ     ΕΠΙΒΛΕΨΗ     ΣΥΝΟΛΟ",
         hasProgramming ? u"--------------X = Ακύρωση προγραμματισμού - τευχών---------------------------"
-                       : DashLine(),
+                       : DashLine(Program::Split),
         u"    ΠΡΟΓΡΑΜΜΑΤΙΣΜΟΣ + ΤΕΥΧΗ",
     });
     if (hasProgramming) {

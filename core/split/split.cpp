@@ -5,9 +5,9 @@
 
 namespace zu::split {
 
-Program SplitStart(Office& office) {
-    if (office.study.workText == u"14") BudgetScreen(office.console, office.study);
-    if (office.study.workText == u"15") FeeTable(office.console, office.study);
+Program SplitMain(Office& office) {
+    if (office.study.workText == hand_over::partialBudgets) BudgetScreen(office.console, office.study);
+    if (office.study.workText == hand_over::feeTable) FeeTable(office.console, office.study);
     return Program::Menu;
 }
 

@@ -5,6 +5,6 @@
 namespace zu::split {
 
 /// ZU-SPLIT: the partial budgets and the fee table.
-Program SplitStart(Office& office);
+Program SplitMain(Office& office);
 
 }  // namespace zu::split

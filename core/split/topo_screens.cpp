@@ -3,8 +3,8 @@
 #include <span>
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/office/dash_line.h"
 #include "core/lib/ui/questions.h"
-#include "core/split/dash_line.h"
 #include "core/split/topo_rules.h"
 
 namespace zu::split {
@@ -104,7 +104,7 @@ void TopoMenu(Console& console, StudyBlock& study) {
         console.clear();
         console.lines({
             u" Α Μ Ο Ι Β Η     Τ Ο Π Ο Γ Ρ Α Φ Ι Κ Ω Ν",
-            DashLine(),
+            DashLine(Program::Split),
             u"",
             u" 1 ΓΗΠΕΔΑ ΕΚΤΟΣ ΣΧΕΔΙΟΥ",
             u" 2 ΓΗΠΕΔΑ ΕNΤΟΣ ΣΧΕΔΙΟΥ",

@@ -1,8 +1,8 @@
 #include "core/staff/add_engineer.h"
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/office/dash_line.h"
 #include "core/lib/ui/greek_line_input.h"
-#include "core/staff/dash_line.h"
 #include "core/staff/engineer_items.h"
 
 namespace zu::staff {
@@ -54,7 +54,7 @@ void AddEngineer(Console& console, StudyBlock& study, EngineerArchive& engineers
             console.waitForEnter(u"ΤΟ ΑΡΧΕΙΟ ΔΕΝ ΔΕΧΕΤΑΙ ΠΕΡΙΣΣΟΤΕΡΟΥΣ ΑΠΟ 99 ΜΗΧΑΝΙΚΟΥΣ  ");
             return;
         }
-        console.line(DashLine());
+        console.line(DashLine(Program::Staff));
         const auto engineer = AskParticulars(console, study, engineers);
         if (!engineer) return;
         console.blankRow(confirmationRow, Frame::columns);

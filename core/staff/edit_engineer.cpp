@@ -1,8 +1,8 @@
 #include "core/staff/edit_engineer.h"
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/office/dash_line.h"
 #include "core/lib/ui/greek_line_input.h"
-#include "core/staff/dash_line.h"
 #include "core/staff/engineer_items.h"
 
 namespace zu::staff {
@@ -31,7 +31,7 @@ const EngineerItem* AskItem(Console& console, EngineerNumber number, const Engin
         DrawHeading(console);
         console.line(number);
         for (const EngineerItem& item : engineerItems) console.line(item.label, engineer.*item.field);
-        console.line(DashLine());
+        console.line(DashLine(Program::Staff));
         const Text answer = console.ask(u" Αν θέλετε να τροποποιήσετε κάτι δώστε AA=");
         if (IsEmptyOrZero(answer)) return nullptr;
         if (const auto choice = ChoiceOf(answer, 1, engineerItems.size())) return &engineerItems[*choice];

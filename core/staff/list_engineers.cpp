@@ -1,6 +1,6 @@
 #include "core/staff/list_engineers.h"
 
-#include "core/staff/dash_line.h"
+#include "core/lib/office/dash_line.h"
 
 namespace zu::staff {
 namespace {
@@ -11,7 +11,7 @@ void DrawHeading(Screen& screen) {
     screen.clear();
     screen.line(u" ΣΥΝΟΠΤΙΚΟΣ ΕΛΕΓΧΟΣ ΑΡΧΕΙΟΥ");
     screen.line(u" AA  ΕΠΩΝΥΜΟ              ΟΝΟΜΑ                ΕΙΔΙΚΟΤΗΤΑ");
-    screen.line(DashLine());
+    screen.line(DashLine(Program::Staff));
 }
 
 }  // namespace

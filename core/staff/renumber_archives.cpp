@@ -4,26 +4,27 @@
 #include <vector>
 
 #include "core/lib/files/study_archive.h"
+#include "core/lib/office/dash_line.h"
 #include "core/lib/ui/file_error_notice.h"
 #include "core/lib/ui/file_listing.h"
-#include "core/staff/dash_line.h"
 
 namespace zu::staff {
 namespace {
 
 void DrawReminder(Console& console, std::span<const Text> fileNames) {
     console.clear();
-    console.lines({u" Σας θυμίζουμε ότι έχετε χρησιμοποιήση τα εξής αρχεία ARX-....:", DashLine()});
+    console.lines(
+        {u" Σας θυμίζουμε ότι έχετε χρησιμοποιήση τα εξής αρχεία ARX-....:", DashLine(Program::Staff)});
     console.write(Blanks(43));
     WriteFileListing(console, fileNames);
-    console.line(DashLine());
+    console.line(DashLine(Program::Staff));
     console.tone();
     console.lines({
         u" ΠΡΟΣΟΧΗ",
         u" ΔΩΣΤΕ  ένα-προς-ένα  ΟΛΑ ΤΑ ΟΝΟΜΑΤΑ ΤΩΝ ΑΡΧΕΙΩΝ που έχετε χρησιμοποιήσει.",
         u" Προσέξτε να δώσετε το όνομα κάθε αρχείου ΜΟΝΟΝ ΜΙΑ ΦΟΡΑ.",
         u" Οταν τελειώσετε με  -ΟΛΑ-  τα αρχεία , δώστε <ENTER>",
-        DashLine(),
+        DashLine(Program::Staff),
     });
 }
 

@@ -1,8 +1,8 @@
 #include "core/vault/delete_archive.h"
 
+#include "core/lib/office/dash_line.h"
 #include "core/lib/ui/file_listing.h"
 #include "core/vault/active_archive.h"
-#include "core/vault/dash_line.h"
 
 namespace zu::vault {
 namespace {
@@ -21,7 +21,7 @@ Text AskName(Console& console, TextView areaName, std::span<const Text> fileName
 bool ConfirmDeletion(Console& console, TextView name) {
     console.line();
     console.toneTwice();
-    console.line(DashLine());
+    console.line(DashLine(Program::Vault));
     console.line(u" ΠΡΟΣΟΧΗ ! Πρόκειται να διαγράψετε όλες τις μελέτες που");
     console.line(u" περιέχονται στο αρχείο  ARX-", name);
     console.line();

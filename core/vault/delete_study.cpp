@@ -1,8 +1,8 @@
 #include "core/vault/delete_study.h"
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/office/dash_line.h"
 #include "core/vault/active_archive.h"
-#include "core/vault/dash_line.h"
 #include "core/vault/note.h"
 
 namespace zu::vault {
@@ -36,7 +36,7 @@ bool ConfirmDeletion(Console& console, const StudySlot& slot, TextView archiveNa
     if (!slot.noteLine1().empty()) {
         console.lines({u" ΥΠΟΜΝΗΜΑ", JoinedNote(slot.noteLine1(), slot.noteLine2())});
     }
-    console.line(DashLine());
+    console.line(DashLine(Program::Vault));
     console.toneTwice();
     console.lines({u" ΠΡΟΣΟΧΗ", u" =======", u" Είναι προτιμητέο να μην διαγράψετε τα στοιχεία του έργου,"});
     console.line(u" γιατί θα αλλάξη η αρίθμηση των υπολοίπων έργων στο αρχείο  ARX-", archiveName);

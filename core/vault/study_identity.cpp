@@ -1,8 +1,8 @@
 #include "core/vault/study_identity.h"
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/office/dash_line.h"
 #include "core/lib/ui/greek_line_input.h"
-#include "core/vault/dash_line.h"
 #include "core/vault/note.h"
 
 namespace zu::vault {
@@ -51,7 +51,7 @@ std::optional<int> AskItem(Console& console, const StudyBlock& study) {
 
 void EditTextItem(Console& console, StudyBlock& study, const TextItem& item) {
     console.line(item.caption, study.*item.field);
-    console.line(DashLine());
+    console.line(DashLine(Program::Vault));
     EditText(console, study, item.question, study.*item.field, textLimit);
 }
 
@@ -61,7 +61,7 @@ bool EditStudyIdentity(Console& console, StudyBlock& study) {
     bool edited = false;
     while (const auto item = AskItem(console, study)) {
         edited = true;
-        console.line(DashLine());
+        console.line(DashLine(Program::Vault));
         if (*item == noteItem) {
             EditNote(console, study);
         } else {

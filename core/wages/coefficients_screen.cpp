@@ -1,7 +1,7 @@
 #include "core/wages/coefficients_screen.h"
 
 #include "core/lib/base/typed_number.h"
-#include "core/wages/dash_line.h"
+#include "core/lib/office/dash_line.h"
 
 namespace zu::wages {
 namespace {
@@ -82,7 +82,7 @@ void CoefficientsScreen(Office& office) {
         DrawCoefficients(console, office.study);
         const Text answer = console.ask(u" ΕΚΛΟΓΗ : ");
         if (answer.empty()) break;
-        console.line(DashLine());
+        console.line(DashLine(Program::Wages));
         if (const auto item = ChoiceOf(answer, 1, wholeStampsItem)) {
             changed |= ChangeItem(console, office.study, *item);
         } else {

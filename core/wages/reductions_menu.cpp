@@ -1,9 +1,9 @@
 #include "core/wages/reductions_menu.h"
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/office/dash_line.h"
 #include "core/lib/study/insurance.h"
 #include "core/wages/coefficients_screen.h"
-#include "core/wages/dash_line.h"
 
 namespace zu::wages {
 namespace {
@@ -32,7 +32,7 @@ void DrawMenu(Screen& screen, const StudyBlock& study) {
 
 void AskWholeDayWages(Console& console, std::initializer_list<TextView> explanation, TextView prompt,
                       Single& dayWages) {
-    console.line(DashLine());
+    console.line(DashLine(Program::Wages));
     console.line(u" Δώστε τον αριθμό των ημερομισθίων που αντιστοιχούν");
     console.lines(explanation);
     if (const auto typed = console.askValue(prompt)) dayWages = RoundToUnit(*typed);

@@ -1,18 +1,15 @@
 #include "core/wages/wages.h"
 
+#include "core/lib/office/dash_line.h"
 #include "core/wages/coefficients_screen.h"
-#include "core/wages/dash_line.h"
 #include "core/wages/day_wages.h"
 #include "core/wages/reductions_menu.h"
 
 namespace zu::wages {
 namespace {
 
-/// The option of the taxes settings menu that asks for the menu of reductions.
-constexpr TextView reductionsAnswer = u"6";
-
 void WarnCountNotPositive(Console& console) {
-    console.line(DashLine());
+    console.line(DashLine(Program::Wages));
     console.toneTwice();
     console.lines({
         u"   Π Ρ Ο Σ Ο Χ Η",
@@ -23,16 +20,19 @@ void WarnCountNotPositive(Console& console) {
 }
 
 Program ProgramFor(TextView menuAnswer) {
-    if (menuAnswer == u"11") return Program::Data;
-    if (menuAnswer == u"16" || menuAnswer == u"17" || menuAnswer == u"18") return Program::Dues;
-    if (menuAnswer == u"21") return Program::Vault;
+    if (menuAnswer == hand_over::permitForms) return Program::Data;
+    if (menuAnswer == hand_over::printFees || menuAnswer == hand_over::showTaxes ||
+        menuAnswer == hand_over::printTaxes) {
+        return Program::Dues;
+    }
+    if (menuAnswer == hand_over::studyArchive) return Program::Vault;
     return Program::Menu;
 }
 
 }  // namespace
 
 Program WagesMain(Office& office) {
-    if (office.study.workText == reductionsAnswer) ReductionsMenu(office);
+    if (office.study.workText == hand_over::dayWageMenu) ReductionsMenu(office);
     for (;;) {
         const DayWageWarnings warnings = ComputeDayWages(office.study);
         if (warnings.auxiliaryAreasLeftOut) office.console.tone();

@@ -18,7 +18,7 @@ void CostUsesAndSubworks(Office& office, const StartingCosts& startingCosts, con
 
 }  // namespace
 
-Program CostStart(Office& office) {
+Program CostMain(Office& office) {
     UseProgramColour(office, Colour::Green);
     StartingCosts startingCosts = KeptStartingCosts(office.settings.read());
     const EngineerArchive engineers(office.folder);

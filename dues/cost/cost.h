@@ -5,6 +5,6 @@
 namespace zu::cost {
 
 /// ZU-COST: the minimum construction cost and its forms.
-Program CostStart(Office& office);
+Program CostMain(Office& office);
 
 }  // namespace zu::cost

@@ -1,7 +1,7 @@
 #include "dues/cost/options_screen.h"
 
 #include "core/lib/base/typed_number.h"
-#include "dues/cost/dash_line.h"
+#include "core/lib/office/dash_line.h"
 #include "dues/cost/starting_cost_screen.h"
 #include "dues/cost/zone_screens.h"
 
@@ -22,14 +22,14 @@ void DrawTitle(Screen& screen) {
     screen.lines({
         u"       ΠΡΟΓΡΑΜΜΑ ΚΑΘΟΡΙΣΜΟΥ ΚΟΣΤΟΥΣ ΟΙΚΟΔΟΜΩΝ ΚΑΙ ΕΣΟΔΩΝ ΥΠΕΡΓΟΛΑΒΩΝ",
         u"              Σύμφωνα με την από 5-12-94 διυπουργική απόφαση",
-        DashLine(),
+        DashLine(Program::Cost),
         u"",
     });
 }
 
 void RefuseBuildingWithoutAreas(Console& console) {
     DrawTitle(console);
-    console.line(DashLine());
+    console.line(DashLine(Program::Cost));
     console.tone();
     console.line(u"   ΠΡΟΣΟΧΗ");
     console.line(u"   Για να προχωρήσετε στην διαδικασία αυτή, πρέπει να έχετε περιγράψει");
@@ -86,7 +86,7 @@ std::optional<Option> OptionOf(TextView answer, const StudyBlock& study) {
 }
 
 void RefuseSingleDwelling(Console& console, TextView reason) {
-    console.line(DashLine());
+    console.line(DashLine(Program::Cost));
     console.tone();
     console.line(u" ΠΡΟΣΟΧΗ");
     console.line(u" Το κτίριο δεν μπορεί να είναι μονοκατοικία, γιατί έχετε ήδη δώσει");

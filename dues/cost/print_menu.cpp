@@ -1,8 +1,8 @@
 #include "dues/cost/print_menu.h"
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/office/dash_line.h"
 #include "core/lib/ui/greek_line_input.h"
-#include "dues/cost/dash_line.h"
 #include "dues/cost/subwork_screen.h"
 
 namespace zu::cost {
@@ -59,14 +59,14 @@ Text AskItem(Console& console, const StudyBlock& study, const PrintOrder& order)
 
 void EditTitle(Console& console, StudyBlock& study) {
     console.line(u" ΤΙΤΛΟΣ ΕΡΓΟY : ", study.projectTitle);
-    console.line(DashLine());
+    console.line(DashLine(Program::Cost));
     EditText(console, study, u" (0) ΔΩΣΤΕ ΝΕΟ ΤΙΤΛΟ : ", study.projectTitle, firstTextLimit);
 }
 
 void EditAddress(Console& console, StudyBlock& study) {
     console.line(u" ΔΙΕΥΘΥΝΣΗ  ΕΡΓΟΥ : ", study.projectAddress);
     console.line(u"                    ", study.projectMunicipality);
-    console.line(DashLine());
+    console.line(DashLine(Program::Cost));
     if (!EditText(console, study, u" (0) ΔΩΣΤΕ  ΝΕA   ΔΙΕΥΘΥΝΣΗ : ", study.projectAddress, firstTextLimit)) {
         return;
     }
@@ -76,7 +76,7 @@ void EditAddress(Console& console, StudyBlock& study) {
 void EditOwner(Console& console, StudyBlock& study) {
     console.line(u"ΙΔΙΟΚΤΗΤΗΣ....................", study.ownerName);
     console.line(u"ΔΙΕΥΘΥΝΣΗ ΚΑΤΟΙΚΙΑΣ ΙΔΙΟΚΤΗΤΗ ", study.ownerStreet);
-    console.line(DashLine());
+    console.line(DashLine(Program::Cost));
     if (!EditText(console, study, u" (0) ΔΩΣΤΕ  ΝΕΟN   ΙΔΙΟΚΤΗΤΗ : ", study.ownerName, firstTextLimit)) {
         return;
     }
@@ -112,7 +112,7 @@ std::optional<PrintOrder> CostPrintMenu(Office& office, const EngineerRecord& de
             console.tone();
             continue;
         }
-        console.line(DashLine());
+        console.line(DashLine(Program::Cost));
         switch (*item) {
         case Item::Title: EditTitle(console, study); break;
         case Item::Address: EditAddress(console, study); break;

@@ -1,7 +1,7 @@
 #include "dues/cost/starting_cost_screen.h"
 
 #include "core/lib/base/typed_number.h"
-#include "dues/cost/dash_line.h"
+#include "core/lib/office/dash_line.h"
 #include "dues/cost/keep_question.h"
 
 namespace zu::cost {
@@ -36,13 +36,13 @@ Text AskCategory(Console& console, const StartingCosts& startingCosts) {
         u"  Οι οικοδομές γενικά κατατάσσονται σε οκτώ συνολικά κατηγορίες.",
         u"Ο παρακάτω πίνακας δείχνει το κόστος εκκίνησης (ΕΥΡΩ/μ2) για κάθε",
         u"μια από τις οκτώ αυτές κατηγορίες:",
-        DashLine(),
+        DashLine(Program::Cost),
     });
     for (const BuildingCategory category : allBuildingCategories) {
         console.line(categoryLabels[category], startingCosts[category]);
     }
     console.lines({
-        DashLine(),
+        DashLine(Program::Cost),
         u" ΥΠΟΜΝΗΜΑ",
         u" Εχετε την δυνατότητα να τροποποιήσετε τις τιμές αυτές του (ΚΕ).",
         u" Εάν οι τιμές που φαίνονται στην οθόνη σας ικανοποιούν, δώστε <ENTER>.",

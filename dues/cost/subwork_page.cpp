@@ -1,6 +1,6 @@
 #include "dues/cost/subwork_page.h"
 
-#include "dues/cost/dash_line.h"
+#include "core/lib/office/dash_line.h"
 
 namespace zu::cost {
 namespace {
@@ -62,11 +62,11 @@ void DescribeGroup(LineWriter& out, AnalysisGroup group) {
 void SubworkRows(LineWriter& out, const SubworkTable& shares, const CostFigures& cost) {
     constexpr TextView costPicture = u"   ############";
     out.lines({
-        DashLine(),
+        DashLine(Program::Cost),
         u" ΕΡΓΑΣΙΑ                                  ΕΝΔΕΙΚΤ.  ΕΚΤΙΜΗΣΗ    KΟΣΤΟΣ ΑΝΑ",
         u"                                          ΠΟΣΟΣΤΑ   ΜΗΧΑΝΙΚΟΥ   ΕΡΓΑΣΙΑ",
         u"                                          A (ο/οο)  B (ο/οο)    (B X KKO)",
-        DashLine(),
+        DashLine(Program::Cost),
     });
     for (int subwork = 1; subwork <= subworkCount; ++subwork) {
         const int indicative = shares.indicative[subwork];
@@ -75,7 +75,7 @@ void SubworkRows(LineWriter& out, const SubworkTable& shares, const CostFigures&
                  Picture(costPicture, cost.subworkCost[subwork]));
     }
     // Room for sub-works that are added by hand.
-    for (int spare = 0; spare < 4; ++spare) out.line(Repeated(u'.', Length(DashLine())));
+    for (int spare = 0; spare < 4; ++spare) out.line(Repeated(u'.', Length(DashLine(Program::Cost))));
     out.line(u"ΣΥΝΟΛΙΚΟ ΚΟΣΤΟΣ                                           ",
              Picture(costPicture, cost.minimumCost));
 }

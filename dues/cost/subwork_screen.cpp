@@ -1,8 +1,8 @@
 #include "dues/cost/subwork_screen.h"
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/office/dash_line.h"
 #include "dues/cost/building.h"
-#include "dues/cost/dash_line.h"
 #include "dues/cost/keep_question.h"
 #include "dues/cost/subworks.h"
 
@@ -28,7 +28,7 @@ void DrawTable(Screen& screen, const StudyBlock& study) {
         groupTitles[study.analysisGroup],
         u"                       Π Ο Σ Ο Σ Τ Ο                           Π Ο Σ Ο Σ Τ Ο  ",
         u"ΑΑ   ΕΡΓΑΣΙΑ         ΕΝΔΕΙΚΤ  ΕΚΤΙΜΗΣΗ  ΑΑ   ΕΡΓΑΣΙΑ         ΕΝΔΕΙΚΤ  ΕΚΤΙΜΗΣΗ",
-        DashLine(),
+        DashLine(Program::Cost),
         u"1  Eκσκαφές                             11 Ντουλάπια κουζίνας",
         u"2  Φέρων οργανισμός                     12 Πόμολα κλειδαριες",
         u"3  Τοίχοι πληρώσεως                     13 Υαλοπίνακες",
@@ -39,7 +39,7 @@ void DrawTable(Screen& screen, const StudyBlock& study) {
         u"8  Είδη υγιεινής                        18 Θέρμανση-κλιματισμός",
         u"9  Ξυλουργικά εσωτερικά                 19 Ανελκυστήρας",
         u"10 Εξωτερικά κουφώματα                  20 ΛΟΙΠΕΣ ΕΡΓΑΣΙΕΣ",
-        DashLine(),
+        DashLine(Program::Cost),
     });
     for (int subwork = 1; subwork <= subworkCount; ++subwork) {
         const int indicative = study.subworkTable.indicative[subwork];

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/lib/base/typed_number.h"
-#include "dues/cost/dash_line.h"
+#include "core/lib/office/dash_line.h"
 
 namespace zu::cost {
 namespace {
@@ -19,7 +19,7 @@ std::optional<Single> AskZonePrice(Console& console, TextView prompt) {
 }
 
 void RefuseNearbyZone(Console& console, Single zonePrice) {
-    console.line(DashLine());
+    console.line(DashLine(Program::Cost));
     console.tone();
     console.line(u" ΠΡΟΣΟΧΗ");
     console.line(u" Εχετε ήδη δώσει τιμή ζώνης ΤΖ =", zonePrice);
@@ -29,7 +29,7 @@ void RefuseNearbyZone(Console& console, Single zonePrice) {
 
 std::optional<Single> AskNearbyZonePrice(Console& console) {
     console.lines({
-        DashLine(),
+        DashLine(Program::Cost),
         u" ΠΡΟΣΟΧΗ",
         u" Εάν το κτίριο ευρίσκεται ΕΚΤΟΣ περιοχής αντικειμενικού προσδιορισμού αξίας",
         u" ακινήτων, αλλά σε απόσταση λιγότερο από 3000 m, δώστε την τιμή TZ της",
@@ -44,7 +44,7 @@ void DrawRegions(Screen& screen) {
         u" ΥΠΟΜΝΗΜΑ",
         u"   Η μέση τιμή ζώνης της περιφέρειας (μΤΖ), είναι ο μέσος αριθμητικός",
         u" όρος του συνόλου των τιμών των ζωνών (ΤΖ) που περιλαμβάνονται στην περιφέρεια.",
-        DashLine(),
+        DashLine(Program::Cost),
         u" Κεντρική Μακεδονία................657",
         u" Δυτική Μακεδονία..................352",
         u" Ανατολική Μακεδονία και Θράκη.....531",
@@ -61,7 +61,7 @@ void DrawRegions(Screen& screen) {
         u" Βόρειο Αιγαίο.....................649",
         u" Νότιο Αιγαίο......................669",
         u" Κρήτη.............................519",
-        DashLine(),
+        DashLine(Program::Cost),
     });
 }
 

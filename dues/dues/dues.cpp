@@ -49,7 +49,7 @@ Program TaxesSheet(Office& office, SheetTarget target) {
     const SettingsMenuResult result = DuesSettingsMenu(office, target);
     if (result == SettingsMenuResult::Back) return BackToMenu(office);
     if (result == SettingsMenuResult::DayWageMenu) {
-        office.study.workText = dayWageMenuAnswer;
+        office.study.workText = hand_over::dayWageMenu;
         return Program::Wages;
     }
     return target == SheetTarget::Screen ? DuesScreenSheet(office) : DuesPrintSheet(office);
@@ -60,9 +60,9 @@ Program TaxesSheet(Office& office, SheetTarget target) {
 Program DuesMain(Office& office) {
     UseProgramColour(office, programColour);
     const Text entryAnswer = office.study.workText;
-    if (entryAnswer == u"16") return FeeSheet(office);
-    if (entryAnswer == u"17") return TaxesSheet(office, SheetTarget::Screen);
-    if (entryAnswer == u"18") return TaxesSheet(office, SheetTarget::Printer);
+    if (entryAnswer == hand_over::printFees) return FeeSheet(office);
+    if (entryAnswer == hand_over::showTaxes) return TaxesSheet(office, SheetTarget::Screen);
+    if (entryAnswer == hand_over::printTaxes) return TaxesSheet(office, SheetTarget::Printer);
     return BackToMenu(office);
 }
 

@@ -1,9 +1,9 @@
 #include "dues/dues/fee_sheet.h"
 
+#include "core/lib/office/dash_line.h"
 #include "core/lib/study/budgets.h"
 #include "core/lib/study/fees.h"
 #include "core/lib/ui/study_lines.h"
-#include "dues/dues/dash_line.h"
 #include "dues/dues/detailed_analysis.h"
 #include "dues/dues/fee_figures.h"
 #include "dues/dues/summary_analysis.h"
@@ -107,8 +107,9 @@ Text BudgetColumn(const StudyBlock& study, StudyKind kind) {
 }
 
 void WriteFeeTable(LineWriter& out, const StudyBlock& study) {
-    out.lines({DashLine(), u"   ΕΙΔΟΣ ΜΕΛΕΤΗΣ     KAT.     ΠΡΟΥΠΟΛ.     ΜΕΛΕΤΗ     ΕΠΙΒΛΕΨΗ     ΣΥΝΟΛΟ",
-               DashLine()});
+    out.lines({DashLine(Program::Dues),
+               u"   ΕΙΔΟΣ ΜΕΛΕΤΗΣ     KAT.     ΠΡΟΥΠΟΛ.     ΜΕΛΕΤΗ     ΕΠΙΒΛΕΨΗ     ΣΥΝΟΛΟ",
+               DashLine(Program::Dues)});
     if (ProgrammingFees(study).total() != 0) {
         out.line(u"ΠΡΟΓΡΑΜΜΑΤΙΣΜΟΣ + ΤΕΥΧΗ ", Column(study.programmingBase),
                  Column(study.programmingStudyFee), Column(study.programmingSupervisionFee),

@@ -1,8 +1,8 @@
 #include "dues/dues/fee_sheet_menu.h"
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/office/dash_line.h"
 #include "core/lib/ui/greek_line_input.h"
-#include "dues/dues/dash_line.h"
 #include "dues/dues/wording.h"
 
 namespace zu::dues {
@@ -38,7 +38,7 @@ void DrawMenu(Screen& screen, const StudyBlock& study) {
 void EditAddress(Console& console, StudyBlock& study) {
     console.line(u" ΔΙΕΥΘΥΝΣΗ  ΕΡΓΟΥ: ", study.projectAddress);
     console.line(Blanks(19), study.projectMunicipality);
-    console.line(DashLine());
+    console.line(DashLine(Program::Dues));
     if (EditText(console, study, u" (0) ΔΩΣΤΕ  ΝΕA   ΔΙΕΥΘΥΝΣΗ :", study.projectAddress, longText)) {
         EditText(console, study, u" (0) ΝΕΟΣ ΔΗΜΟΣ ή ΚΟΙΝΟΤΗΤΑ :", study.projectMunicipality, shortText);
     }
@@ -47,7 +47,7 @@ void EditAddress(Console& console, StudyBlock& study) {
 void EditItem(Console& console, StudyBlock& study, Item item) {
     const auto edit = [&](TextView label, TextView prompt, Text& field, TextLimit limit) {
         console.line(label, field);
-        console.line(DashLine());
+        console.line(DashLine(Program::Dues));
         EditText(console, study, prompt, field, limit);
     };
     switch (item) {
@@ -73,7 +73,7 @@ std::optional<FeeSheetForm> FeeSheetMenu(Console& console, StudyBlock& study) {
             console.tone();
             continue;
         }
-        console.line(DashLine());
+        console.line(DashLine(Program::Dues));
         if (detailed) return FeeSheetForm::Detailed;
         if (item == Item::Print) return FeeSheetForm::Summary;
         EditItem(console, study, *item);

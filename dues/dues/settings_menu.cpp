@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/office/dash_line.h"
 #include "core/lib/study/contributions.h"
 #include "core/lib/study/exemptions.h"
-#include "dues/dues/dash_line.h"
 #include "dues/dues/dues_amounts.h"
 #include "dues/dues/kh_share_screen.h"
 #include "dues/dues/owner_exemption_screen.h"
@@ -88,7 +88,7 @@ void SwitchContribution(StudyBlock& study, bool& due) {
 Single AskKhExemptBudget(Console& console, const StudyBlock& study) {
     const double largest =
         std::min<double>(study.budget, LessExempt(TaxableBudget(study), study.ownerExemption));
-    console.line(DashLine());
+    console.line(DashLine(Program::Dues));
     for (;;) {
         const Single amount =
             console.askNumber(u"Δώστε το τμήμα του προυπολογισμού που απαλλάσσεται από KH : ");
@@ -132,7 +132,7 @@ SettingsMenuResult DuesSettingsMenu(Office& office, SheetTarget target) {
         const Text answer = console.ask(u" ΕΚΛΟΓΗ : ");
         const auto item = ItemOf(answer, Item::TableCopies);
         if (answer.empty()) return SettingsMenuResult::Back;
-        if (answer == dayWageMenuAnswer) return SettingsMenuResult::DayWageMenu;
+        if (answer == hand_over::dayWageMenu) return SettingsMenuResult::DayWageMenu;
         if (item == Item::Proceed) return SettingsMenuResult::Proceed;
         if (answer == u"4.1") {
             MinimumStampDutyScreen(office);

@@ -4,9 +4,6 @@
 
 namespace zu::dues {
 
-/// The answer that leads to ZU-WAGES, which knows by it that its menu is wanted.
-inline constexpr TextView dayWageMenuAnswer = u"6";
-
 enum class SheetTarget { Screen, Printer };
 
 enum class SettingsMenuResult {

@@ -1,6 +1,6 @@
 #include "dues/dues/summary_analysis.h"
 
-#include "dues/dues/dash_line.h"
+#include "core/lib/office/dash_line.h"
 #include "dues/dues/wording.h"
 
 namespace zu::dues {
@@ -34,7 +34,7 @@ void WriteSummaryAnalysis(LineWriter& out, const StudyBlock& study) {
         u"ΑΝΑΛΥΣΗ ΚΑΘΟΡΙΣΜΟΥ ΑΜΟΙΒΩΝ",
         u"==========================                                ΠΡΟΣΑΥΞ. ΕΚΤΟΣ ΕΔΡΑΣ",
         u"   ΕΙΔΟΣ ΜΕΛΕΤΗΣ      ΔΙΑΙΡΕΤΗΣ ΤΟΥ μ   Β1 ΜΕΛ.    Β1 ΕΠΙΒ.  ΜΕΛΕΤΗ   ΕΠΙΒΛΕΨΗ",
-        DashLine(),
+        DashLine(Program::Dues),
     });
     for (const StudyKind kind : allStudyKinds) {
         const StudyKindRow& row = study[kind];

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "core/lib/office/dash_line.h"
 #include "core/lib/study/legal_parameters.h"
-#include "dues/fines/dash_line.h"
 #include "dues/lib/particulars.h"
 
 namespace zu::fines {
@@ -70,15 +70,15 @@ void WriteFines(LineWriter& out, const LawFines& fines) {
 void WriteLawSheet(LineWriter& out, const StudyBlock& study, const LawFines& fines) {
     out.emptyLines(3);
     out.line(u"ΣΤΟΙΧΕΙΑ  ΠΡΟΣΤΙΜΩΝ  ΣΥΜΦΩΝΑ  ΜΕ  ΤΟΝ  ΝΟΜΟ  1337/83");
-    out.lines({u"Π Ρ Ο Σ Ο Χ Η : ΤΑ ΠΟΣΑ ΠΟΥ ΑΝΑΦΕΡΟΝΤΑΙ ΕΙΝΑΙ ΣΕ ΔΡΑΧΜΕΣ", DashLine(), u""});
+    out.lines({u"Π Ρ Ο Σ Ο Χ Η : ΤΑ ΠΟΣΑ ΠΟΥ ΑΝΑΦΕΡΟΝΤΑΙ ΕΙΝΑΙ ΣΕ ΔΡΑΧΜΕΣ", DashLine(Program::Fines), u""});
     WriteParticulars(out, study);
-    out.lines({u"", DashLine(), u""});
+    out.lines({u"", DashLine(Program::Fines), u""});
     WriteParameters(out, study);
-    out.line(DashLine());
+    out.line(DashLine(Program::Fines));
     WriteValue(out, study, fines);
-    out.lines({DashLine(), u"", u""});
+    out.lines({DashLine(Program::Fines), u"", u""});
     WriteFines(out, fines);
-    out.lines({u"", u"", DashLine()});
+    out.lines({u"", u"", DashLine(Program::Fines)});
 }
 
 }  // namespace zu::fines

@@ -1,7 +1,7 @@
 #include "dues/table/common_lines.h"
 
+#include "core/lib/office/dash_line.h"
 #include "core/lib/study/insurance.h"
-#include "dues/table/dash_line.h"
 
 namespace zu::table {
 namespace {
@@ -26,7 +26,7 @@ void WriteSeparator(LineWriter& out, IkaCategory category) {
     if (category == IkaCategory::OfficesAndShops) {
         out.line(u"Ναοί Αρτοποιία Ρ/Τ σταθμοί--------------------------------------------------");
     } else if (category < IkaCategory::RoofReplacement) {
-        out.line(DashLine());
+        out.line(DashLine(Program::Table));
     }
 }
 
@@ -34,7 +34,7 @@ void WriteAdditionalDayWages(LineWriter& out, const StudyBlock& study, int lastC
     if (study.additionalDayWages == 0) return;
     WriteAmount(out, u"Πρόσθετα ημερομίσθια από συμπληρωματικό αναλυτικό προυπολογισμό", u"########",
                 study.additionalDayWages, lastColumn);
-    out.line(DashLine());
+    out.line(DashLine(Program::Table));
 }
 
 void WriteDeductions(LineWriter& out, const StudyBlock& study, int lastColumn) {

@@ -5,7 +5,7 @@
 
 namespace zu::table {
 
-Program DayWageTablesMain(Office& office) {
+Program TableMain(Office& office) {
     StudyBlock& study = office.study;
     PrintChannel& out = office.printChannel;
     for (; study.ikaTableCopies > 0; --study.ikaTableCopies) {

@@ -5,6 +5,6 @@
 namespace zu::table {
 
 /// ZU-TABLE: prints the IKA day-wage tables after the taxes sheet.
-Program DayWageTablesMain(Office& office);
+Program TableMain(Office& office);
 
 }  // namespace zu::table

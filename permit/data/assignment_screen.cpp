@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/office/dash_line.h"
 #include "core/lib/ui/greek_line_input.h"
 #include "core/lib/ui/study_lines.h"
-#include "permit/data/dash_line.h"
 #include "permit/data/study_code.h"
 
 namespace zu::data {
@@ -27,7 +27,7 @@ void DrawAssignments(Screen& screen, const StudyBlock& study, const EngineerArch
     screen.clear();
     screen.line(u" ΑΝΑΘΕΣΗ ΜΕΛΕΤΩΝ ΚΑΙ ΕΠΙΒΛΕΨΕΩΝ ΣΤΟΥΣ ΜΗΧΑΝΙΚΟΥΣ");
     screen.line(u" ΑΑ  ΕΙΔΟΣ ΜΕΛΕΤΗΣ       ΜΕΛΕΤΗΤΗΣ                   ΕΠΙΒΛΕΠΩΝ");
-    screen.line(DashLine());
+    screen.line(DashLine(Program::Data));
     for (const StudyKind kind : allStudyKinds) {
         screen.line(KindLabel(kind), NamesOf(study[kind].engineerAssignment, engineers));
     }

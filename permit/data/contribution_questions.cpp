@@ -1,10 +1,10 @@
 #include "permit/data/contribution_questions.h"
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/office/dash_line.h"
 #include "core/lib/study/exemptions.h"
 #include "core/lib/ui/questions.h"
 #include "permit/data/contribution_choices.h"
-#include "permit/data/dash_line.h"
 
 namespace zu::data {
 namespace {
@@ -48,7 +48,7 @@ void EditIndependentTsmede(Console& console, StudyBlock& study) {
 }
 
 void EditKhExemptBudget(Console& console, StudyBlock& study) {
-    console.line(DashLine());
+    console.line(DashLine(Program::Data));
     for (;;) {
         const Single amount =
             console.askNumber(u" Δώστε το τμήμα του προϋπολογισμού που απαλλάσσεται από KH :");
@@ -59,7 +59,7 @@ void EditKhExemptBudget(Console& console, StudyBlock& study) {
 
 void EditKhShare(Console& console, StudyBlock& study) {
     console.clear();
-    SetKhShare(study, AskKhShare(console, DashLine(), u" ΠΟΣΟΣΤΟ % ΤΟΥ ΚΗ ΥΠΕΡ ΔΗΜΟΥ =",
+    SetKhShare(study, AskKhShare(console, DashLine(Program::Data), u" ΠΟΣΟΣΤΟ % ΤΟΥ ΚΗ ΥΠΕΡ ΔΗΜΟΥ =",
                                  u"Δώστε το ποσοστό σε εκατοστιαίες μονάδες."));
 }
 

@@ -3,8 +3,8 @@
 #include <span>
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/office/dash_line.h"
 #include "core/lib/ui/greek_line_input.h"
-#include "permit/data/dash_line.h"
 
 namespace zu::data {
 namespace {
@@ -96,9 +96,9 @@ void DrawParticulars(Screen& screen, const StudyBlock& study, const ParticularsS
 }
 
 void EditParticular(Console& console, StudyBlock& study, const Particular& item) {
-    console.line(DashLine());
+    console.line(DashLine(Program::Data));
     console.line(item.nameTag, study.*item.field);
-    console.line(DashLine());
+    console.line(DashLine(Program::Data));
     EditText(console, study, item.prompt, study.*item.field, {item.length}, item.cleared);
 }
 

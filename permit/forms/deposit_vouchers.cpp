@@ -1,6 +1,6 @@
 #include "permit/forms/deposit_vouchers.h"
 
-#include "permit/forms/dash_line.h"
+#include "core/lib/office/dash_line.h"
 #include "permit/forms/form_blocks.h"
 
 namespace zu::forms {
@@ -135,11 +135,11 @@ void WriteTsmedeVoucher(LineWriter& out, const StudyBlock& study, const Engineer
 void WriteDepositVouchers(LineWriter& out, const StudyBlock& study, const EngineerArchive& engineers,
                           const DepositAmounts& amounts) {
     WriteIkaVoucher(out, study, amounts);
-    out.line(DashLine());
+    out.line(DashLine(Program::Forms));
     WriteMunicipalityVoucher(out, study, amounts);
-    out.line(DashLine());
+    out.line(DashLine(Program::Forms));
     WriteTeeVoucher(out, study, amounts);
-    out.line(DashLine());
+    out.line(DashLine(Program::Forms));
     WriteTsmedeVoucher(out, study, engineers, amounts);
 }
 

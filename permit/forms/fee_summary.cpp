@@ -1,7 +1,7 @@
 #include "permit/forms/fee_summary.h"
 
+#include "core/lib/office/dash_line.h"
 #include "permit/forms/billed_fees.h"
-#include "permit/forms/dash_line.h"
 #include "permit/forms/form_blocks.h"
 
 namespace zu::forms {
@@ -25,9 +25,9 @@ Text FeeOrBlanks(Single fee) {
 }
 
 void WriteColumnHeads(LineWriter& out, TextView heads) {
-    out.line(DashLine());
+    out.line(DashLine(Program::Forms));
     out.line(heads);
-    out.line(DashLine());
+    out.line(DashLine(Program::Forms));
 }
 
 void WriteFeesByKind(LineWriter& out, const StudyBlock& study, const EngineerArchive& engineers) {
@@ -60,7 +60,7 @@ void WriteGrandTotal(LineWriter& out, const StudyBlock& study) {
         out.line(u"ΠΡΟΣΘΕΤΗ ΑΜΟΙΒΗ ΕΚΤΟΣ ΕΔΡΑΣ (2000 Χ λ) X", study.outOfSeatCount, u"=",
                  Picture(u"############", study.outOfSeatFee));
     }
-    out.line(DashLine());
+    out.line(DashLine(Program::Forms));
     out.line(u"                              ΓΕΝΙΚΟ ΣΥΝΟΛΟ   ", FeeColumns(TotalFees(study)));
 }
 

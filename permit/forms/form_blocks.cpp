@@ -1,6 +1,6 @@
 #include "permit/forms/form_blocks.h"
 
-#include "permit/forms/dash_line.h"
+#include "core/lib/office/dash_line.h"
 
 namespace zu::forms {
 
@@ -27,7 +27,7 @@ void WriteBuildingHeading(LineWriter& out, const StudyBlock& study) {
 
 void WriteUndertakingHeading(LineWriter& out, const StudyBlock& study, TextView title) {
     out.line(title);
-    out.line(DashLine());
+    out.line(DashLine(Program::Forms));
     out.line();
     WriteWorkHeading(out, study);
     out.line();

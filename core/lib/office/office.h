@@ -5,30 +5,12 @@
 #include "core/lib/files/print_channel.h"
 #include "core/lib/files/print_files.h"
 #include "core/lib/files/settings_file.h"
+#include "core/lib/office/program.h"
 #include "core/lib/study/study_block.h"
 #include "core/lib/ui/console.h"
 #include "platform/folder.h"
 
 namespace zu {
-
-/// A program ends by returning the one that it hands over to. `None` ends the suite.
-enum class Program {
-    None,
-    Intro,
-    Guide,
-    Menu,
-    Legal,
-    Split,
-    Wages,
-    Staff,
-    Vault,
-    Dues,
-    Fines,
-    Table,
-    Cost,
-    Data,
-    Forms
-};
 
 /// All that outlives a hand-over.
 struct Office {

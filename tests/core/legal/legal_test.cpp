@@ -21,6 +21,7 @@ TEST_F(Legal, OffersItsDefaultsAndLeavesWithTheKeptRates) {
               " 4  ΠΟΣΟΣΤΟ ΟΛΟΚΛΗΡΩΣΗΣ ΤΗΣ ΚΑΤΑΣΚΕΥΗΣ....... 100 %\n"
               " 5  ΧΡΟΝΟΣ ΠΟΥ ΚΑΤΑΣΚΕΥΑΣΤΗΚΕ ΤΟ ΑΥΘΑΙΡΕΤΟ....ΛΙΓΟΤΕΡΟ ΑΠΟ 10 ΕΤΗ ΑΠΟ ΣΗΜΕΡΑ\n"
               " 6  ΧΡΟΝΟΣ ΠΟΥ ΔΗΛΩΘΗΚΕ ΤΟ ΑΥΘΑΙΡΕΤΟ..........ΜΕΤΑ ΤΙΣ 5-12-89\n\n"));
+    EXPECT_TRUE(shown("\n" + std::string(77, '-') + "\n"));
     EXPECT_EQ(study.ikaPercent, 60);
     EXPECT_EQ(study.lambda, 0);
     EXPECT_EQ(study.buildingKindFactor, 1);

@@ -21,14 +21,22 @@ protected:
 
     std::optional<Program> budgets(const Answers& answers) {
         study.workText = u"14";
-        return play(SplitStart, answers);
+        return play(SplitMain, answers);
     }
 
     std::optional<Program> fees(const Answers& answers) {
         study.workText = u"15";
-        return play(SplitStart, answers);
+        return play(SplitMain, answers);
     }
 };
+
+TEST_F(Split, KnowsItsAnswersOnlyAsTheyWereTyped) {
+    for (const TextView answer : {u"14.0", u"014", u"15.0", u"015"}) {
+        study.workText = answer;
+        EXPECT_EQ(play(SplitMain, {}), Program::Menu);
+    }
+    EXPECT_EQ(screen(), std::string(25, '\n'));
+}
 
 TEST_F(Split, TheFeeTableTakesCodes) {
     fees({"1", "2.1", "3.2", "3.3", "3.15", "-3.1", "17", "1", "-5", "abc", "1e30"});
@@ -41,6 +49,7 @@ TEST_F(Split, TheFeeTableTakesCodes) {
 
     fees({"-2", "-3", "χ"});
     EXPECT_EQ(row(7), "  2 ΣΤΑΤΙΚΑ.............. 4");
+    EXPECT_TRUE(shown("\n" + std::string(77, '-') + "\n"));
     EXPECT_EQ(row(22), " <ENTER> = Επιστροφή στο κεντρικό MENU          66000       53200      119200");
     EXPECT_EQ(fees({"-1", "1", ""}), Program::Menu);
     EXPECT_EQ(study.programmingStudyFee, 13490);

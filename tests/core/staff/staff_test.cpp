@@ -77,6 +77,7 @@ TEST_F(Staff, ListsTwentyEngineersToAScreen) {
     play(StaffMain, {"1", ""});
 
     EXPECT_TRUE(shown(" 20  E20                  N\n ΟΘΟΝΗ ΠΛΗΡΗΣ\n"));
+    EXPECT_TRUE(shown("\n" + std::string(75, '-') + "\n"));
     EXPECT_EQ(row(4), " 21  E21                  N                    ΑΡΧΙΤΕΚΤΩΝ");
     EXPECT_EQ(row(6), " ΤΕΛΟΣ ΑΡΧΕΙΟΥ");
 }

@@ -197,6 +197,7 @@ TEST_F(Vault, DeletesOnlyTheArchiveThatIsNamedExactly) {
 
     visit({"3", "/../ARX-C", "*", "1", "3", "C", "0", "3", "B", "1"});
     EXPECT_TRUE(shown(" ARX-0         arx-b         ARX-C\n"));
+    EXPECT_TRUE(shown("\n" + std::string(75, '-') + "\n"));
     EXPECT_THAT(scratch.names(), ElementsAre("ARX-0", "ARX-C"));
     EXPECT_EQ(study.archiveSlot, 1);
 

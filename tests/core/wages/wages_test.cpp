@@ -34,6 +34,7 @@ TEST_F(Wages, StaysInItsMenuUntilTheCountIsPositive) {
     EXPECT_EQ(play(WagesMain, {"", "1", "", "", "", "1", "139.5", "2", "6", ""}), Program::Dues);
 
     EXPECT_TRUE(shown("  Εχετε δώσει μεγάλο αριθμό ημερομισθίων που αφαιρούνται,"));
+    EXPECT_TRUE(shown("\n" + std::string(75, '-') + "\n   Π Ρ Ο Σ Ο Χ Η\n"));
     EXPECT_EQ(tones(), 4);
     EXPECT_EQ(row(4), " 1 Αφαιρούμενα ημερομίσθια από εργασίες στις μεσοτοιχίες........... 140");
     EXPECT_EQ(study.additionalDayWages, 6);

@@ -36,7 +36,7 @@ protected:
 
     void expectOneCopy(const std::string& expectedFile) {
         keepSettings();
-        EXPECT_EQ(play(CostStart, {"", "", "5.1", "5"}), Program::Menu);
+        EXPECT_EQ(play(CostMain, {"", "", "5.1", "5"}), Program::Menu);
         ExpectPrintout(printed(), "dues/cost/" + expectedFile);
     }
 };
@@ -64,7 +64,7 @@ TEST_F(Cost, PrintsFourFormsForAMixedBuilding) {
     assignDesigner();
     keepSettings();
 
-    EXPECT_EQ(play(CostStart, {"1", "1", "", "1", "", "5.1", "5"}), Program::Menu);
+    EXPECT_EQ(play(CostMain, {"1", "1", "", "1", "", "5.1", "5"}), Program::Menu);
 
     ExpectPrintout(printed(), "dues/cost/mixed_building.txt");
 }
@@ -90,14 +90,14 @@ TEST_F(Cost, PrintsALargeSchool) {
 TEST_F(Cost, ANewOfficeEntersItsValuesAndKeepsThem) {
     study = Building({{bakery, 100}});
 
-    play(CostStart, {"6", "4", "2.99", "4", "3000.5", "9", "1", "3", "8", "3000", "4", "250.5", ""});
+    play(CostMain, {"6", "4", "2.99", "4", "3000.5", "9", "1", "3", "8", "3000", "4", "250.5", ""});
     EXPECT_EQ(tones(), 3 + 2);
     EXPECT_EQ(row(12), "4 GARAGE-ΒΙΟΜΗΧΑΝΙΕΣ-ΒΙΟΤΕΧΝΙΕΣ................ 250.5");
     EXPECT_EQ(row(18), " ΠΡΟΣΟΧΗ");
     EXPECT_EQ(row(23), " Θέλετε να φυλάξετε τις τιμές αυτές μόνιμα; 1/0:");
     EXPECT_EQ(scratch.read("IKA"), "");
 
-    play(CostStart, {"6", "4", "250", "", "1", "", "", "", "2", "1001", "2", "999", "20", "1", "", "1"});
+    play(CostMain, {"6", "4", "250", "", "1", "", "", "", "2", "1001", "2", "999", "20", "1", "", "1"});
     EXPECT_TRUE(shown("το άθροισμα των ποσοστών είναι : 0\n"));
     EXPECT_TRUE(shown("\n2  Φέρων οργανισμός     650     999     12 Πόμολα κλειδαριες    ---       0\n"));
     const Bytes settings = scratch.read("IKA");
@@ -107,7 +107,7 @@ TEST_F(Cost, ANewOfficeEntersItsValuesAndKeepsThem) {
     EXPECT_EQ(settings.substr(4 * 79), Bytes("\x01\0  ", 4));
 
     study = Building({{bakery, 100}});
-    EXPECT_EQ(play(CostStart, {"6", "4", "250", "", "", "2", "999", "", "5"}), Program::Menu);
+    EXPECT_EQ(play(CostMain, {"6", "4", "250", "", "", "2", "999", "", "5"}), Program::Menu);
     EXPECT_THAT(printed(), HasSubstr("ΜΕ ΣΚΕΛΕΤΟ ΩΠΛΙΣΜΕΝΟΥ ΣΚΥΡΟΔΕΜΑΤΟΣ"));
     EXPECT_THAT(printed(), HasSubstr(" 650      999          24980\n"));
 }
@@ -117,31 +117,31 @@ TEST_F(Cost, UnkeptCostsLastForTheRunAndUnkeptEstimatesForTheGroup) {
     keepSettings();
     const Bytes kept = scratch.read("IKA");
 
-    play(CostStart, {"6", "1", "500", "", "0", "", "1", "0", "18", "33", "", "0", "5"});
+    play(CostMain, {"6", "1", "500", "", "0", "", "1", "0", "18", "33", "", "0", "5"});
     EXPECT_THAT(printed(), HasSubstr("ΟΙΚΟΔΟΜΗΣ          50000\n"));
     EXPECT_EQ(scratch.read("IKA"), kept);
 
-    play(CostStart, {"6", "", ""});
+    play(CostMain, {"6", "", ""});
     EXPECT_TRUE(shown("(ΠΛΗΝ ΜΟΝΟΚΑΤΟΙΚΙΩΝ)................ 300\n"));
     EXPECT_EQ(study.subworkTable.estimates[18], 33);
 
     study[shops].useArea = 101;
-    play(CostStart, {""});
+    play(CostMain, {""});
     EXPECT_EQ(study.subworkTable.estimates[18], 0);
     EXPECT_EQ(study.subworkTable.indicative[2], 200);
 }
 
 TEST_F(Cost, LeavesABuildingThatItCannotCost) {
-    EXPECT_EQ(play(CostStart, {"1"}), Program::Menu);
+    EXPECT_EQ(play(CostMain, {"1"}), Program::Menu);
     EXPECT_EQ(row(8), "   εμβαδομετρικά το κτίριο.  1");
 
     study = Building({{auxiliary, 50}});
-    EXPECT_EQ(play(CostStart, {"", ""}), Program::Menu);
+    EXPECT_EQ(play(CostMain, {"", ""}), Program::Menu);
     EXPECT_EQ(row(1), " Εχετε δώσει βοηθητικούς χώρους χωρίς τον αντίστοιχο κύριο χώρο");
 
     study = Building({{flats, 100}, {demolition, 50}});
     keepSettings();
-    EXPECT_EQ(play(CostStart, {"", "", "5", ""}), Program::Menu);
+    EXPECT_EQ(play(CostMain, {"", "", "5", ""}), Program::Menu);
     EXPECT_EQ(tones(), 1);
     EXPECT_THAT(screen(), HasSubstr("Κατεδαφίσεις"));
     EXPECT_EQ(printed(), "");
@@ -149,34 +149,34 @@ TEST_F(Cost, LeavesABuildingThatItCannotCost) {
 
 TEST_F(Cost, OnlyOneKindOfDwellingCanBeASingleDwelling) {
     study = Building({{flats, 100}, {SpaceKind::CommonSpaces, 10}});
-    EXPECT_EQ(play(CostStart, {"2", "1", "1", "1", "1", "5"}), Program::Menu);
+    EXPECT_EQ(play(CostMain, {"2", "1", "1", "1", "1", "5"}), Program::Menu);
     EXPECT_TRUE(study.singleDwelling);
     EXPECT_EQ(study.commonSpaceFaces, 1);
 
     study[SpaceKind::DwellingsTo40].useArea = 30;
-    play(CostStart, {"2", ""});
+    play(CostMain, {"2", ""});
     EXPECT_TRUE(shown(" περισσότερες από ένα είδος κατοικίες"));
     EXPECT_FALSE(study.singleDwelling);
 
     study[offices].useArea = 30;
-    play(CostStart, {"2", ""});
+    play(CostMain, {"2", ""});
     EXPECT_TRUE(shown(" κύριο χώρο με χρήση όχι κατοικίας."));
 }
 
 TEST_F(Cost, TheZoneIsAskedWhereverItAffectsTheCost) {
     for (const Space& space : {Space{offices, 100}, Space{commercialCentre, 100}}) {
         study = Building({space});
-        play(CostStart, {"4", "3", "49", "3", "50"});
+        play(CostMain, {"4", "3", "49", "3", "50"});
         EXPECT_EQ(tones(), 2);
         EXPECT_EQ(study.luxuryZonePrice, 50);
         EXPECT_EQ(row(11), " 4  Η ΜΕΣΗ ΤΙΜΗ ΖΩΝΗΣ ΤΗΣ ΠΕΡΙΦΕΡΕΙΑΣ ΕΙΝΑΙ μTZ = 0");
-        play(CostStart, {"3"});
+        play(CostMain, {"3"});
         EXPECT_EQ(study.luxuryZonePrice, 0);
     }
 
     study = Building({{hotel, 100}});
     study.zonePrice = 700;
-    play(CostStart, {"3", "4", "7", "1.5"});
+    play(CostMain, {"3", "4", "7", "1.5"});
     EXPECT_EQ(tones(), 4);
     EXPECT_THAT(screen(), Not(HasSubstr("ΖΩΝΗΣ")));
 }
@@ -185,13 +185,13 @@ TEST_F(Cost, TheZonePriceOfTheStudyStaysAndTheMeanCanBeKept) {
     study = Building({{flats, 100}});
     study.zonePrice = 700;
 
-    play(CostStart, {"3", "", "4", "49", "4", "546", "0", "4", "546"});
+    play(CostMain, {"3", "", "4", "49", "4", "546", "0", "4", "546"});
     EXPECT_TRUE(shown(" Εχετε ήδη δώσει τιμή ζώνης ΤΖ = 700\n"));
     EXPECT_EQ(study.luxuryZonePrice, 700);
     EXPECT_EQ(study.meanZonePrice, 546);
     EXPECT_EQ(office.settings.read()[Setting::MeanZonePrice], 0);
 
-    play(CostStart, {"4", "657", "1"});
+    play(CostMain, {"4", "657", "1"});
     EXPECT_EQ(office.settings.read()[Setting::MeanZonePrice], 657);
 }
 
@@ -205,7 +205,7 @@ TEST_F(Cost, SeveralUsesMustAgreeOnTheAuxiliarySpaces) {
     for (const auto& [spaces, use] : cases) {
         study = Building(spaces);
         study[auxiliary].useArea = 20;
-        EXPECT_EQ(play(CostStart, {"", "x", "2"}), Program::Menu);
+        EXPECT_EQ(play(CostMain, {"", "x", "2"}), Program::Menu);
         EXPECT_EQ(row(9), " οτι ΟΛΟΙ οι βοηθητικοί χώροι ανήκουν " + use);
         EXPECT_EQ(tones(), 4);
     }
@@ -217,12 +217,12 @@ TEST_F(Cost, WarnsOfInstallationsWithoutAShare) {
     study[StudyKind::Lift].studyFee = 100;
     keepSettings();
 
-    play(CostStart, {"", ""});
+    play(CostMain, {"", ""});
     EXPECT_THAT(row(2), HasSubstr("μελέτη θέρμανσης"));
     EXPECT_THAT(row(4), HasSubstr("μελέτη ανελκυστήρα"));
 
     // The warning comes again at every change of the copies, and leads back to the estimates.
-    play(CostStart, {"", "", "0", "5.1", "", "1", "3", "18", "10", "19", "20", "", "0"});
+    play(CostMain, {"", "", "0", "5.1", "", "1", "3", "18", "10", "19", "20", "", "0"});
     EXPECT_EQ(row(15), " 5.1  ΑΡΙΘΜΟΣ ΑΝΤΙΓΡΑΦΩΝ = 1");
 }
 
@@ -233,10 +233,9 @@ TEST_F(Cost, ThePrintMenuEditsTheParticulars) {
     keepSettings();
     const std::string tooLong(49, 'x');
 
-    play(CostStart,
-         {"",  "",  "", "1",    "0", "2",     tooLong, "",  "2",     "STREET", std::string(25, 'x'),
-          "",  "2", "", "TOWN", "3", tooLong, "",      "3", "OWNER", "HOME",   "4",
-          "X", "4", ""});
+    play(CostMain, {"",  "",  "", "1",    "0", "2",     tooLong, "",  "2",     "STREET", std::string(25, 'x'),
+                    "",  "2", "", "TOWN", "3", tooLong, "",      "3", "OWNER", "HOME",   "4",
+                    "X", "4", ""});
     EXPECT_EQ(tones(), 4);
     EXPECT_THAT(screen(), HasSubstr(" 1 ΤΙΤΛΟΣ ΕΡΓΟΥ...................\n"
                                     " 2 ΔΙΕΥΘΥΝΣΗ ΕΡΓΟΥ................STREET\n"
@@ -245,10 +244,10 @@ TEST_F(Cost, ThePrintMenuEditsTheParticulars) {
                                     "   ΔΙΕΥΘΥΝΣΗ ΚΑΤΟΙΚΙΑΣ ΙΔΙΟΚΤΗΤΗ: HOME\n"
                                     " 4 ΜΗΧΑΝΙΚΟΣ......................ΝΙΚΟΛΑΟΥ ΕΛΕΝΗ\n"));
 
-    EXPECT_EQ(play(CostStart, {"", "", "6"}), Program::Menu);
+    EXPECT_EQ(play(CostMain, {"", "", "6"}), Program::Menu);
     EXPECT_FALSE(scratch.has("LPT1"));
 
-    play(CostStart, {"", "", "4", "ΠΡΟΧΕΙΡΟΣ", "5"});
+    play(CostMain, {"", "", "4", "ΠΡΟΧΕΙΡΟΣ", "5"});
     EXPECT_THAT(printed(), HasSubstr("ΜΗΧΑΝΙΚΟΣ  : ΠΡΟΧΕΙΡΟΣ\nΔΙΕΥΘΥΝΣΗ  : " + std::string(40, ' ') + "\n"));
 }
 
@@ -256,13 +255,13 @@ TEST_F(Cost, EachCopyIsWholeAndOnlyTheFormsWaitForPaper) {
     study = Building({{flats, 100}, {hotel, 100}});
     study.runMode = RunMode::Desk;
     keepSettings();
-    play(CostStart, {"", "", "5.1", "5"});
+    play(CostMain, {"", "", "5.1", "5"});
     EXPECT_TRUE(shown(" θα φυλαχθούν προσωρινά στον σκληρό δίσκο."));
     const std::string copy = printed("KM4");
 
     study.runMode = RunMode::Plain;
     study.pausePerPage = true;
-    EXPECT_EQ(play(CostStart, {"", "", "5", "", "", "", "", "", ""}), Program::Menu);
+    EXPECT_EQ(play(CostMain, {"", "", "5", "", "", "", "", "", ""}), Program::Menu);
     EXPECT_TRUE(shown("\n Αλλάξτε σελίδα στο PRINTER"));
     EXPECT_EQ(printed(), copy + copy + copy);
 }

@@ -42,6 +42,14 @@ TEST_F(SettingsMenu, RefusesWhatDoesNotApply) {
     EXPECT_EQ(study, before);
 }
 
+TEST_F(SettingsMenu, KnowsTheSheetsOnlyAsTheirAnswersWereTyped) {
+    for (const TextView menuAnswer : {u"16.0", u"017", u"18.0"}) {
+        study.workText = menuAnswer;
+        EXPECT_EQ(play(DuesMain, {}), Program::Menu);
+    }
+    EXPECT_EQ(screen(), std::string(25, '\n'));
+}
+
 TEST_F(SettingsMenu, HandsOverToTheDayWageMenu) {
     EXPECT_EQ(play(DuesMain, {"6"}), Program::Wages);
     EXPECT_EQ(study.workText, u"6");

@@ -16,7 +16,7 @@ protected:
 
     std::optional<Program> print(const Answers& answers = {}) {
         BeginPrintout(office, Printout::TaxesSheet);
-        return play(DayWageTablesMain, answers);
+        return play(TableMain, answers);
     }
 };
 
