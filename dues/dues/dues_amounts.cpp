@@ -12,7 +12,6 @@ namespace {
 // In percent of the fees.
 constexpr Single incomeTaxPercent = 10;
 constexpr Single topographyIncomeTaxPercent = 4;
-constexpr Single tsmedePercent = 3;
 constexpr Single teePercent = 2.048;
 constexpr Single vatPercent = 18;
 

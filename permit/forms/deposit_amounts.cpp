@@ -12,6 +12,9 @@ namespace {
 
 constexpr KhBracket khBrackets[] = {{59, 0, 0.5}, {147, 0.44, 1}, {293, 1.91, 1.5}, {587, 6.31, 2}};
 
+/// An engineer who pays the fund apart leaves on the note only the Polytechnic's third of its share.
+constexpr Single polytechnicPercent = 1;
+
 /// Less than this is only the rounding of the out-of-seat fees.
 constexpr Single smallestRemainder = 5;
 
@@ -82,8 +85,7 @@ Single TsmedeFeeOf(const StudyBlock& study, EngineerNumber engineer) {
 }
 
 void AddTsmedeShares(DepositAmounts& amounts, const StudyBlock& study, int engineerCount) {
-    // Of the 3 %, an engineer who pays the fund apart leaves only the Polytechnic's third on the note.
-    const int percent = study.independentTsmede ? 1 : 3;
+    const Single percent = study.independentTsmede ? polytechnicPercent : tsmedePercent;
     amounts.tsmedeTotal = amounts.workTsmede;
     const auto charge = [&](EngineerNumber engineer, Single fee) {
         const double part = PercentOf(fee, percent);
