@@ -94,7 +94,9 @@ void AddTsmedeShares(DepositAmounts& amounts, const StudyBlock& study, int engin
     };
 
     Single namedFees;
-    for (EngineerNumber engineer = 1; engineer <= engineerCount; ++engineer) {
+    // The engineers are numbered from 1 without gaps.
+    const EngineerNumber last(engineerCount);
+    for (EngineerNumber engineer = firstEngineer; engineer <= last; ++engineer) {
         const Single fee = TsmedeFeeOf(study, engineer);
         if (fee == 0) continue;
         namedFees += fee;

@@ -30,9 +30,7 @@ TEST(SharedRates, TheTaxesSheetAndTheDepositNoteAgree) {
         {"a first building", [](StudyBlock&) {}},
         {"an addition, at the flat rates", [](StudyBlock& s) { s.buildingKind = BuildingKind::Addition; }},
         {"fees named to an engineer",
-         [](StudyBlock& s) {
-             s[StudyKind::Architectural].engineerAssignment = {EngineerNumber(1), nobody};
-         }},
+         [](StudyBlock& s) { s[StudyKind::Architectural].engineerAssignment = Assigned(1, 0); }},
         {"the supervision's fund apart", [](StudyBlock& s) { s.tsmedeOnSupervision = false; }},
         {"an owner exempt in part", [](StudyBlock& s) { s.ownerExemption = 39707; }},
         {"in drachmae", InDrachmae},

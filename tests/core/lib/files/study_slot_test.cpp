@@ -55,7 +55,7 @@ TEST(StudySlot, FindsEveryFigureInItsPlace) {
         expectRun(record + 7, {s[kind].studyPercent, s[kind].supervisionPercent, s[kind].feeCubeRoot});
         EXPECT_EQ(s[kind].studyOutOfSeatClass, OutOfSeatClass::To75Km);
         EXPECT_EQ(s[kind].supervisionOutOfSeatClass, OutOfSeatClass::Beyond150Km);
-        EXPECT_EQ(s[kind].engineerAssignment, (Assignment{NumberOf(kind), 99}));
+        EXPECT_EQ(s[kind].engineerAssignment, Assigned(NumberOf(kind), 99));
     }
     for (const SpaceKind kind : allSpaceKinds) {
         expectRun(100 * NumberOf(kind) + 10, {s[kind].useCoefficient, s[kind].useArea, s[kind].useBudget});
@@ -81,7 +81,7 @@ TEST(StudySlot, FindsEveryFigureInItsPlace) {
     expectRun(2511, {s.dayWagesDeducted, s.additionalDayWages});
     expectRun(2610, {s.workDayWages});
     EXPECT_EQ(s.khMunicipalityPercent, 35);
-    EXPECT_EQ(s.concreteEngineer, 7);
+    EXPECT_EQ(s.concreteEngineer, EngineerNumber(7));
 }
 
 TEST(StudySlot, FindsEveryTextInItsPlace) {
