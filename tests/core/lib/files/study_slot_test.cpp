@@ -203,5 +203,25 @@ TEST(StudySlot, RefusesFiguresThatAreCutOffOrNoNumbers) {
     EXPECT_EQ(StudySlot(TellTale().bytes.substr(0, 26 * 48)).readOver({}).value().ownerName, u"");
 }
 
+TEST(StudySlot, ADeletionRenumbersEveryEngineerOfTheStudyAndNothingElse) {
+    // Figures in every place, and plain numbers that look like engineers.
+    StudyBlock before = Read(TellTale()).value();
+    before.outOfSeatCount = before.outOfSeatStudies = before.spareNumber = 5;
+    for (StudyKindRow& row : before.studyKindTable) row.engineerAssignment = Assigned(3, 5);
+    before.concreteEngineer = EngineerNumber(5);
+
+    StudyBlock expected = before;
+    for (StudyKindRow& row : expected.studyKindTable) row.engineerAssignment = Assigned(0, 4);
+    expected.concreteEngineer = EngineerNumber(4);
+
+    StudyBlock atHand = before;
+    RenumberEngineers(atHand, EngineerNumber(3));
+    EXPECT_TRUE(atHand == expected);
+
+    StudySlot stored(before);
+    stored.renumberEngineers(EngineerNumber(3));
+    EXPECT_EQ(stored.bytes(), StudySlot(expected).bytes());
+}
+
 }  // namespace
 }  // namespace zu
