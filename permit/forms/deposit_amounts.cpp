@@ -44,7 +44,7 @@ Single UnroundedMunicipality(const StudyBlock& study, Single budget) {
         return LessExempt(budget, study.ownerExemption) * municipalityPercent / 100;
     }
 
-    const double threshold = municipalityThreshold * CurrencyRate(study);
+    const Unrounded threshold = municipalityThreshold * CurrencyRate(study);
     if (budget < threshold) return 0;
     return LessExempt(budget - threshold, study.ownerExemption) * municipalityPercent / 100;
 }
@@ -88,7 +88,7 @@ void AddTsmedeShares(DepositAmounts& amounts, const StudyBlock& study, int engin
     const Single percent = study.independentTsmede ? polytechnicPercent : tsmedePercent;
     amounts.tsmedeTotal = amounts.workTsmede;
     const auto charge = [&](EngineerNumber engineer, Single fee) {
-        const double part = PercentOf(fee, percent);
+        const Unrounded part = PercentOf(fee, percent);
         amounts.tsmedeTotal += part;
         return TsmedeShare{engineer, fee, part};
     };
