@@ -14,7 +14,7 @@ bool FinishUnfinishedDeletion(Office& office) {
     console.clear();
     console.tone();
     console.lines({u"", u" ΠΡΟΣΟΧΗ", u" -------"});
-    console.line(u" Η διαγραφή του μηχανικού με AA=", deletion->deleted(), u"δεν είχε ολοκληρωθεί.");
+    console.line(u" Η διαγραφή του μηχανικού με AA=", deletion->deleted().value(), u"δεν είχε ολοκληρωθεί.");
     try {
         const std::vector<Text> renumbered = deletion->finish();
         console.line(u" Ολοκληρώθηκε τώρα.");

@@ -19,7 +19,7 @@ constexpr int specialNameLength = 27;
 void Price(StudyBlock& study, SpaceKind kind) {
     SpaceUseRow& space = study[kind];
     if (study.reductionApplies && kind <= SpaceKind::Auxiliary) {
-        const double reduced =
+        const Unrounded reduced =
             space.useArea * study.startingPrice * reductionCoefficient * study.zoneCoefficient;
         space.useBudget = RoundToUnit(kind == SpaceKind::Auxiliary ? reduced / 2 : reduced);
     } else {

@@ -38,7 +38,7 @@ bool IsBelowMinimumFee(const StudyBlock& study) {
 bool MinimumFeeAdjustment(StudyBlock& study) {
     study.feesCapped = true;
     const Single programming = ProgrammingFees(study).total();
-    const double scaled = FeeTableTotals(study).total() - programming;
+    const Unrounded scaled = FeeTableTotals(study).total() - programming;
     const Single factor = scaled != 0 ? (MinimumFee(study) - programming) / scaled : 1;
 
     Single sum = programming;

@@ -14,11 +14,11 @@ constexpr TextView returnPrompt = u" ΔΩΣΤΕ <ENTER> ΓΙΑ ΝΑ ΕΠΙΣΤΡ
 
 /// Whether an engineer of this name is in the file already, in which case the user has been told so.
 bool RefusesNamesake(Console& console, const EngineerArchive& engineers, const EngineerRecord& engineer) {
-    for (EngineerNumber number = 1; engineers.exists(number); ++number) {
+    for (EngineerNumber number = firstEngineer; engineers.exists(number); ++number) {
         const EngineerRecord& other = engineers[number];
         if (other.surname != engineer.surname || other.firstName != engineer.firstName) continue;
         console.toneTwice();
-        console.line(u" ΤΟ ΟΝΟΜΑ ΑΥΤΟ ΕΧΕΙ ΚΑΤΑΧΩΡΗΘΗ ΜΕ AA=", number);
+        console.line(u" ΤΟ ΟΝΟΜΑ ΑΥΤΟ ΕΧΕΙ ΚΑΤΑΧΩΡΗΘΗ ΜΕ AA=", number.value());
         console.waitForEnter(returnPrompt);
         return true;
     }
@@ -61,7 +61,7 @@ void AddEngineer(Console& console, StudyBlock& study, EngineerArchive& engineers
         if (!console.confirm(u" ΣΩΣΤΑ; 1/0:")) continue;
 
         const EngineerNumber number = engineers.add(*engineer);
-        console.line(u" Τα στοιχεία αυτά καταχωρήθηκαν στο αρχείο μηχανικών με ΑΑ=", number);
+        console.line(u" Τα στοιχεία αυτά καταχωρήθηκαν στο αρχείο μηχανικών με ΑΑ=", number.value());
         console.waitForEnter(returnPrompt);
         return;
     }

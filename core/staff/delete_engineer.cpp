@@ -3,7 +3,6 @@
 #include "core/lib/base/typed_number.h"
 #include "core/lib/files/engineer_deletion.h"
 #include "core/lib/files/study_archive.h"
-#include "core/lib/study/renumbering.h"
 #include "core/lib/ui/file_error_notice.h"
 #include "core/staff/renumber_archives.h"
 
@@ -17,7 +16,7 @@ std::optional<EngineerNumber> AskEngineer(Console& console, const EngineerArchiv
         const Text answer = console.ask(u" ΔΩΣΤΕ ΑΡΙΘΜΟ : ");
         if (IsEmptyOrZero(answer)) return std::nullopt;
         const auto number = OrdinalOf(answer);
-        if (number && engineers.exists(*number)) return number;
+        if (number && engineers.exists(EngineerNumber(*number))) return EngineerNumber(*number);
         console.tone();
         if (number) console.waitForEnter(u" ΔΕΝ ΥΠΑΡΧΕΙ ΜΗΧΑΝΙΚΟΣ ΚΑΤΑΧΩΡΗΜΕΝΟΣ ΜΕ ΑΥΤΟΝ ΤΟΝ ΑΡΙΘΜΟ ! ");
     }

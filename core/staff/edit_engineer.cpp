@@ -21,7 +21,7 @@ std::optional<EngineerNumber> AskNumber(Console& console) {
         DrawHeading(console);
         const Text answer = console.ask();
         if (IsEmptyOrZero(answer)) return std::nullopt;
-        if (const auto number = OrdinalOf(answer)) return number;
+        if (const auto number = OrdinalOf(answer)) return EngineerNumber(*number);
     }
 }
 
@@ -29,7 +29,7 @@ std::optional<EngineerNumber> AskNumber(Console& console) {
 const EngineerItem* AskItem(Console& console, EngineerNumber number, const EngineerRecord& engineer) {
     for (;; console.tone()) {
         DrawHeading(console);
-        console.line(number);
+        console.line(number.value());
         for (const EngineerItem& item : engineerItems) console.line(item.label, engineer.*item.field);
         console.line(DashLine(Program::Staff));
         const Text answer = console.ask(u" Αν θέλετε να τροποποιήσετε κάτι δώστε AA=");

@@ -18,11 +18,11 @@ void DrawHeading(Screen& screen) {
 
 void ListEngineers(Console& console, const EngineerArchive& engineers) {
     DrawHeading(console);
-    for (EngineerNumber number = 1; engineers.exists(number); ++number) {
+    for (EngineerNumber number = firstEngineer; engineers.exists(number); ++number) {
         const EngineerRecord& engineer = engineers[number];
-        console.line(Picture(u"###", number), u"  ", WholeField(engineer, &EngineerRecord::surname), u" ",
-                     WholeField(engineer, &EngineerRecord::firstName), u" ", engineer.speciality);
-        if (number % engineersPerScreen == 0) {
+        console.line(Picture(u"###", number.value()), u"  ", WholeField(engineer, &EngineerRecord::surname),
+                     u" ", WholeField(engineer, &EngineerRecord::firstName), u" ", engineer.speciality);
+        if (number.value() % engineersPerScreen == 0) {
             console.waitForEnter(u" ΟΘΟΝΗ ΠΛΗΡΗΣ  ");
             DrawHeading(console);
         }

@@ -76,7 +76,7 @@ BySpaceClass& FirstWithMainSpaces(Table& table, Categories categories) {
 void ShareOut(Table& table, Categories categories, SpaceClass spaceClass, Single area) {
     const Single mainArea = MainArea(table, categories);
     if (mainArea == 0) return;
-    double shared = 0;
+    Unrounded shared = 0;
     for (const IkaCategory category : categories) {
         BySpaceClass& areas = table[category].areas;
         areas[spaceClass] = RoundToUnit(areas[SpaceClass::Main] * area / mainArea);
@@ -117,7 +117,7 @@ void GiveAuxiliaryAreasTo(StudyBlock& study, IkaCategory category) {
 }
 
 bool HasAuxiliaryAreas(const StudyBlock& study) {
-    const double covered = study.pilotisArea + study.basementArea + study.garageArea + study.halfSpaceArea;
+    const Unrounded covered = study.pilotisArea + study.basementArea + study.garageArea + study.halfSpaceArea;
     return covered + study.uncoveredArea + study.builtCoverage != 0;
 }
 

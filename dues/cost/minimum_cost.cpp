@@ -81,7 +81,7 @@ std::vector<BuildingPart> PartsOf(const StudyBlock& study) {
 
 /// The product of the right-hand column of a form.
 double UnroundedCost(const FormFigures& form, const BuildingFigures& building) {
-    const double sizedArea = form.formArea * building.sizeCoefficient;
+    const Unrounded sizedArea = form.formArea * building.sizeCoefficient;
     switch (form.category) {
     case BuildingCategory::SingleDwelling:
         return building.buildingSize * building.facesCoefficient * building.luxuryCoefficient *
@@ -124,7 +124,7 @@ CostOutcome ComputeMinimumCost(const StudyBlock& study, const StartingCosts& sta
     }
 
     CostFigures cost = {.building = FiguresOfBuilding(study)};
-    double sum = 0;
+    Unrounded sum = 0;
     for (const BuildingPart& part : PartsOf(study)) {
         const Single auxiliaryArea = cost.forms.empty() ? study[SpaceKind::Auxiliary].useArea : Single(0);
         cost.forms.push_back(FiguresOfForm(part, auxiliaryArea, cost.building, startingCosts));

@@ -12,7 +12,6 @@ namespace {
 // In percent of the fees.
 constexpr Single incomeTaxPercent = 10;
 constexpr Single topographyIncomeTaxPercent = 4;
-constexpr Single tsmedePercent = 3;
 constexpr Single teePercent = 2.048;
 constexpr Single vatPercent = 18;
 
@@ -30,9 +29,9 @@ Single UnroundedKh(const StudyBlock& study, Single taxableBudget) {
 
 Single UnroundedMunicipality(const StudyBlock& study, Single taxableBudget) {
     if (!study.municipalityDue) return 0;
-    const double base = LessExempt(taxableBudget, study.ownerExemption);
+    const Unrounded base = LessExempt(taxableBudget, study.ownerExemption);
     if (PaysFlatMunicipality(study)) return base * municipalityPercent / 100;
-    const double threshold = municipalityThreshold * CurrencyRate(study);
+    const Unrounded threshold = municipalityThreshold * CurrencyRate(study);
     if (base < threshold) return 0;
     return LessExempt(taxableBudget - threshold, study.ownerExemption) * municipalityPercent / 100;
 }
@@ -81,7 +80,7 @@ void AddDuties(const StudyBlock& study, DuesAmounts& amounts) {
 void AddAdvanceAndTotals(const StudyBlock& study, DuesAmounts& amounts) {
     // The advance is worked out in euro, and enters its total before it is cut to a single.
     const bool advanceDue = OwesOnBudget(study) && HasInsuredWages(study);
-    const double advance = advanceDue ? ComputeIkaAdvance(study).amount * CurrencyRate(study) : 0;
+    const Unrounded advance = advanceDue ? ComputeIkaAdvance(study).amount * CurrencyRate(study) : 0;
     amounts.ikaAdvance = advance;
     amounts.otherFundsTotal = advance + amounts.studyIncomeTax + amounts.studyVat + amounts.studyTee +
                               amounts.supervisionIncomeTax + amounts.supervisionVat + amounts.supervisionTee;
@@ -92,9 +91,9 @@ void AddAdvanceAndTotals(const StudyBlock& study, DuesAmounts& amounts) {
                              amounts.municipalityContribution + amounts.publicFee + amounts.stampDuty +
                              amounts.budgetStampDuty + amounts.ogaLevy;
 
-    const double funds = amounts.formFundsTotal + amounts.otherFundsTotal + amounts.apartSupervisionTsmede +
-                         amounts.apartLevies;
-    const double fees = amounts.studyFeesTotal + amounts.supervisionFeesTotal;
+    const Unrounded funds = amounts.formFundsTotal + amounts.otherFundsTotal +
+                            amounts.apartSupervisionTsmede + amounts.apartLevies;
+    const Unrounded fees = amounts.studyFeesTotal + amounts.supervisionFeesTotal;
     amounts.fundsTotal = funds;
     amounts.feesTotal = fees;
     amounts.totalCost = fees + funds;

@@ -5,7 +5,7 @@
 namespace zu::dues {
 
 AreaTotals ComputeAreaTotals(const StudyBlock& study) {
-    double area = 0;
+    Unrounded area = 0;
     for (const SpaceUseRow& row : study.spaceUseTable) {
         if (row.useBudget != 0) area += row.useArea;
     }

@@ -98,14 +98,14 @@ Single InEuro(Single drachmae) {
 DecreeFines ComputeDecreeFines(const StudyBlock& study) {
     DecreeFines fines{.auxiliaryArea = study[SpaceKind::Auxiliary].useArea};
     const FineClassTable<Single> areas = ClassifyAreas(study);
-    double mainArea = 0;
+    Unrounded mainArea = 0;
     Single value;
     Single fine;
     for (const FineClass fineClass : enumeratorsBetween<FineClass::A1, FineClass::D>) {
         const Single area = areas[fineClass];
         if (area == 0) continue;
         // Auxiliary spaces count half towards the value, and whole towards the factor.
-        const double halfAuxiliary = fines.classes.empty() ? fines.auxiliaryArea / 2 : 0;
+        const Unrounded halfAuxiliary = fines.classes.empty() ? fines.auxiliaryArea / 2 : 0;
         const ClassRates& rates = classRates[fineClass];
         const Single valuedArea = area + halfAuxiliary;
         const Single classValue = valuedArea * rates.drachmaePerSquareMetre;

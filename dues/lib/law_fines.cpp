@@ -61,7 +61,7 @@ std::vector<AreaBracket> Brackets(double area, const BracketRates& rates) {
 }
 
 Single FineOf(const std::vector<AreaBracket>& brackets, Single valuePerSquareMetre) {
-    double sum = 0;
+    Unrounded sum = 0;
     for (const auto& [area, rate] : brackets) sum += area * rate;
     return RoundToUnit(sum * valuePerSquareMetre);
 }

@@ -11,7 +11,7 @@ void SettleRemainder(std::span<Single> parts) {
     while (remainder < 0) {
         Single& largest = *std::ranges::max_element(others);
         if (largest <= 0) return;  // a whole below 0, which nothing can make up
-        const double given = std::min<double>(largest, -remainder);
+        const Unrounded given = std::min<double>(largest, -remainder);
         largest -= given;
         remainder += given;
     }

@@ -38,15 +38,22 @@ void DrawChosenEngineer(Screen& screen, EngineerNumber engineer, const EngineerA
     if (engineer == nobody) {
         screen.lineAt(engineerRow, 21, u"Διαγραφή Μηχανικού");
     } else {
-        screen.lineAt(engineerRow, 1, u" ΜΗΧΑΝΙΚΟΣ (Aρ= ", engineer, u"): ", engineers[engineer].name());
+        screen.lineAt(engineerRow, 1, u" ΜΗΧΑΝΙΚΟΣ (Aρ= ", engineer.value(), u"): ",
+                      engineers[engineer].name());
     }
 }
 
 std::optional<EngineerNumber> FirstWithSurname(const EngineerArchive& engineers, TextView beginning) {
-    for (EngineerNumber number = 1; engineers.exists(number); ++number) {
+    for (EngineerNumber number = firstEngineer; engineers.exists(number); ++number) {
         if (WholeField(engineers[number], &EngineerRecord::surname).starts_with(beginning)) return number;
     }
     return std::nullopt;
+}
+
+std::optional<EngineerNumber> WithNumber(const EngineerArchive& engineers, TextView answer) {
+    const auto number = ChoiceOf(answer, 1, engineers.count());
+    if (!number) return std::nullopt;
+    return EngineerNumber(*number);
 }
 
 /// The engineer of this number or surname, or `nobody` for "0". Any other answer is refused.
@@ -54,8 +61,7 @@ std::optional<EngineerNumber> LookUpEngineer(Console& console, const EngineerArc
                                              TextView answer) {
     if (answer == u"0") return nobody;
     const double number = NumericValue(answer);
-    const auto engineer =
-        number == 0 ? FirstWithSurname(engineers, answer) : ChoiceOf(answer, 1, engineers.count());
+    const auto engineer = number == 0 ? FirstWithSurname(engineers, answer) : WithNumber(engineers, answer);
     if (engineer) return engineer;
 
     console.tone();

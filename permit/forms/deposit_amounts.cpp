@@ -12,6 +12,9 @@ namespace {
 
 constexpr KhBracket khBrackets[] = {{59, 0, 0.5}, {147, 0.44, 1}, {293, 1.91, 1.5}, {587, 6.31, 2}};
 
+/// An engineer who pays the fund apart leaves on the note only the Polytechnic's third of its share.
+constexpr Single polytechnicPercent = 1;
+
 /// Less than this is only the rounding of the out-of-seat fees.
 constexpr Single smallestRemainder = 5;
 
@@ -41,7 +44,7 @@ Single UnroundedMunicipality(const StudyBlock& study, Single budget) {
         return LessExempt(budget, study.ownerExemption) * municipalityPercent / 100;
     }
 
-    const double threshold = municipalityThreshold * CurrencyRate(study);
+    const Unrounded threshold = municipalityThreshold * CurrencyRate(study);
     if (budget < threshold) return 0;
     return LessExempt(budget - threshold, study.ownerExemption) * municipalityPercent / 100;
 }
@@ -82,17 +85,18 @@ Single TsmedeFeeOf(const StudyBlock& study, EngineerNumber engineer) {
 }
 
 void AddTsmedeShares(DepositAmounts& amounts, const StudyBlock& study, int engineerCount) {
-    // Of the 3 %, an engineer who pays the fund apart leaves only the Polytechnic's third on the note.
-    const int percent = study.independentTsmede ? 1 : 3;
+    const Single percent = study.independentTsmede ? polytechnicPercent : tsmedePercent;
     amounts.tsmedeTotal = amounts.workTsmede;
     const auto charge = [&](EngineerNumber engineer, Single fee) {
-        const double part = PercentOf(fee, percent);
+        const Unrounded part = PercentOf(fee, percent);
         amounts.tsmedeTotal += part;
         return TsmedeShare{engineer, fee, part};
     };
 
     Single namedFees;
-    for (EngineerNumber engineer = 1; engineer <= engineerCount; ++engineer) {
+    // The engineers are numbered from 1 without gaps.
+    const EngineerNumber last(engineerCount);
+    for (EngineerNumber engineer = firstEngineer; engineer <= last; ++engineer) {
         const Single fee = TsmedeFeeOf(study, engineer);
         if (fee == 0) continue;
         namedFees += fee;

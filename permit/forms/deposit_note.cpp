@@ -24,12 +24,12 @@ Text AfterLimit(const Text& limit, Single amount, TextView after = u"") {
 // The two limits are quoted in whole drachmae.
 
 Text PublicFeeCapText(const StudyBlock& study) {
-    const double cap = PublicFeeCap(study);
+    const Unrounded cap = PublicFeeCap(study);
     return u" " + BareNumber(IsDrachmaStudy(study) ? RoundToUnit(cap) : cap) + u")";
 }
 
 Text MinimumStampText(const StudyBlock& study) {
-    const double minimum = study.minimumStampDuty * CurrencyRate(study);
+    const Unrounded minimum = study.minimumStampDuty * CurrencyRate(study);
     return u" " + BareNumber(IsDrachmaStudy(study) ? std::floor(minimum) : minimum) + u")";
 }
 

@@ -41,7 +41,7 @@ void PrintDeclarationsOf(PrintChannel& out, const StudyBlock& study, EngineerNum
 
 void PrintEngineersDeclarations(PrintChannel& out, const StudyBlock& study,
                                 const EngineerArchive& engineers) {
-    for (EngineerNumber number = 1; engineers.exists(number); ++number) {
+    for (EngineerNumber number = firstEngineer; engineers.exists(number); ++number) {
         PrintDeclarationsOf(out, study, number, engineers[number]);
     }
 }

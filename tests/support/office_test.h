@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/lib/office/office.h"
+#include "tests/support/engineer_numbers.h"
 #include "tests/support/printout.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/scripted_terminal.h"

@@ -28,6 +28,10 @@ consteval double operator""_s(long double constant) {
     return static_cast<float>(constant);
 }
 
+/// A working value that a formula keeps in double precision on purpose: it is neither stored nor printed,
+/// and a Single in its place would round it once more and move a cent.
+using Unrounded = double;
+
 /// To the nearest whole unit, a half upwards.
 inline double RoundToUnit(double amount) {
     return std::floor(amount + 0.5);

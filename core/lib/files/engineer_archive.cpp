@@ -46,7 +46,7 @@ Place PlaceOf(EngineerField field) {
 }
 
 std::size_t OffsetOf(EngineerNumber number, Place place = {1, 1}) {
-    return engineerSize * static_cast<std::size_t>(number - 1) + recordSize * (place.record - 1) +
+    return engineerSize * static_cast<std::size_t>(number.value() - 1) + recordSize * (place.record - 1) +
            place.firstByte - 1;
 }
 
@@ -67,7 +67,7 @@ void Put(Bytes& content, EngineerNumber number, Place place, TextView text) {
 
 std::vector<EngineerRecord> EngineersIn(BytesView content) {
     std::vector<EngineerRecord> engineers;
-    for (EngineerNumber number = 1; Get(content, number, inUseMarkPlace) == inUseMark; ++number) {
+    for (EngineerNumber number = firstEngineer; Get(content, number, inUseMarkPlace) == inUseMark; ++number) {
         EngineerRecord& engineer = engineers.emplace_back();
         for (const auto& [field, place] : layout) engineer.*field = Get(content, number, place);
     }
@@ -90,7 +90,7 @@ EngineerArchive::EngineerArchive(const Folder& folder)
 
 const EngineerRecord& EngineerArchive::operator[](EngineerNumber number) const {
     static const EngineerRecord blank;
-    return exists(number) ? engineers_[static_cast<std::size_t>(number - 1)] : blank;
+    return exists(number) ? engineers_[static_cast<std::size_t>(number.value() - 1)] : blank;
 }
 
 template <typename Edit>
@@ -105,7 +105,7 @@ void EngineerArchive::rewrite(Edit edit) {
 }
 
 EngineerNumber EngineerArchive::add(const EngineerRecord& engineer) {
-    const EngineerNumber number = count() + 1;
+    const EngineerNumber number(count() + 1);
     rewrite([&](Bytes& content) {
         Put(content, OffsetOf(number), Bytes(engineerSize, ' '));
         Put(content, number, inUseMarkPlace, inUseMark);
@@ -120,11 +120,12 @@ void EngineerArchive::change(EngineerNumber number, EngineerField field, TextVie
 
 void EngineerArchive::remove(EngineerNumber number) {
     rewrite([&](Bytes& content) {
-        content.resize(std::max(content.size(), OffsetOf(count()) + usedSize), ' ');
-        for (EngineerNumber later = number + 1; later <= count(); ++later) {
-            Put(content, OffsetOf(later - 1), content.substr(OffsetOf(later), usedSize));
+        content.resize(std::max(content.size(), OffsetOf(last()) + usedSize), ' ');
+        for (int later = number.value() + 1; later <= count(); ++later) {
+            Put(content, OffsetOf(EngineerNumber(later - 1)),
+                content.substr(OffsetOf(EngineerNumber(later)), usedSize));
         }
-        Put(content, OffsetOf(count()), Bytes(usedSize, ' '));
+        Put(content, OffsetOf(last()), Bytes(usedSize, ' '));
     });
 }
 

@@ -53,7 +53,8 @@ public:
     explicit EngineerArchive(const Folder& folder);
 
     int count() const { return static_cast<int>(engineers_.size()); }
-    bool exists(EngineerNumber number) const { return number >= 1 && number <= count(); }
+    EngineerNumber last() const { return EngineerNumber(count()); }
+    bool exists(EngineerNumber number) const { return number >= firstEngineer && number <= last(); }
     /// All blank for a number that names no engineer.
     const EngineerRecord& operator[](EngineerNumber number) const;
 

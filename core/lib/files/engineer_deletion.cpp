@@ -66,8 +66,9 @@ std::optional<EngineerDeletion> EngineerDeletion::unfinished(const Folder& folde
     };
 
     const BytesView numberLine = nextLine();
-    EngineerNumber deleted = 0;
-    std::from_chars(numberLine.data(), numberLine.data() + numberLine.size(), deleted);
+    int number = 0;
+    std::from_chars(numberLine.data(), numberLine.data() + numberLine.size(), number);
+    const EngineerNumber deleted(number);
     std::vector<Entry> entries;
     while (!rest.empty()) {
         const BytesView line = nextLine();
@@ -80,7 +81,7 @@ std::optional<EngineerDeletion> EngineerDeletion::unfinished(const Folder& folde
         entries.push_back({FromUtf8(line.substr(fingerprintDigits + 1)), fingerprint});
     }
     // Only a record cut by hand can lack its engineers' file: there is then nothing that it could finish.
-    if (deleted < 1 || entries.empty() || entries.front().fileName != engineersFileName) {
+    if (deleted < firstEngineer || entries.empty() || entries.front().fileName != engineersFileName) {
         entries.clear();
     }
     return EngineerDeletion(folder, deleted, std::move(entries));
@@ -110,7 +111,7 @@ std::optional<std::uintmax_t> EngineerDeletion::roomLacking(const Folder& folder
 EngineerDeletion EngineerDeletion::begin(const Folder& folder, EngineerArchive& engineers,
                                          EngineerNumber deleted, std::span<const Text> archiveNames) {
     std::vector<Entry> entries;
-    Bytes record = std::to_string(deleted) + "\n";
+    Bytes record = std::to_string(deleted.value()) + "\n";
     for (const Text& name : FilesOfDeletion(folder, archiveNames)) {
         const Entry& entry = entries.emplace_back(name, FingerprintOf(folder.locate(name)));
         record += RecordLine(entry.fingerprint, entry.fileName);

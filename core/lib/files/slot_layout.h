@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 
 #include "core/lib/files/study_slot.h"
@@ -46,6 +47,10 @@ inline constexpr Mark fuelGasMark = {NumberPlace(24, 10), 1616};
 /// Older slots hold anything after the assignments, so a tag announces the day-wages there.
 inline constexpr Place dayWagesTagPlace = NumberPlace(assignmentRecord, 9);
 inline constexpr BytesView dayWagesTag = "HMER";
+
+/// The fields that name an engineer, and that the deletion of one renumbers: the layout is their one list.
+template <typename Field>
+concept NamesAnEngineer = std::same_as<Field, EngineerNumber> || std::same_as<Field, Assignment>;
 
 // A plain Single, bool, OutOfSeatClass or EngineerNumber is stored as a single. The other forms:
 

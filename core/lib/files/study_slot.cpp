@@ -41,7 +41,7 @@ public:
 
     void operator()(Place place, Single value) { put(place, EncodeSingle(value)); }
     void operator()(Place place, bool flag) { put(place, EncodeSingle(flag ? 1 : 0)); }
-    void operator()(Place place, EngineerNumber number) { put(place, EncodeSingle(number)); }
+    void operator()(Place place, EngineerNumber number) { put(place, EncodeSingle(number.value())); }
     void operator()(Place place, OutOfSeatClass distance) { put(place, EncodeSingle(NumberOf(distance))); }
     void operator()(Place place, RateTableNumber table) {
         put(place, EncodeSingle(table.secondTable ? 2 : 1));
@@ -79,7 +79,7 @@ public:
     void operator()(Place place, Single& value) { value = number(place); }
     void operator()(Place place, bool& flag) { flag = number(place) == 1; }
     void operator()(Place place, EngineerNumber& engineer) {
-        engineer = RowNumber(number(place), EngineerArchive::capacity);
+        engineer = EngineerNumber(RowNumber(number(place), EngineerArchive::capacity));
     }
     void operator()(Place place, OutOfSeatClass& distance) {
         distance =
@@ -134,18 +134,15 @@ class Renumberer {
 public:
     Renumberer(Bytes& slot, EngineerNumber deleted) : reader_(slot), writer_(slot), deleted_(deleted) {}
 
-    void operator()(Place place, EngineerNumber& engineer) { renumber(place, engineer); }
-    void operator()(Place place, Assignment& assignment) { renumber(place, assignment); }
-    void operator()(Place, const auto&) {}
-
-private:
-    void renumber(Place place, auto& field) {
+    void operator()(Place place, NamesAnEngineer auto& field) {
         reader_(place, field);
         if (const auto renumbered = Renumbered(field, deleted_); renumbered != field) {
             writer_(place, renumbered);
         }
     }
+    void operator()(Place, const auto&) {}
 
+private:
     Reader reader_;
     Writer writer_;
     EngineerNumber deleted_;
@@ -229,6 +226,13 @@ std::optional<StudyBlock> StudySlot::readOver(StudyBlock study) const {
 void StudySlot::renumberEngineers(EngineerNumber deleted) {
     StudyBlock fields;
     VisitFields(Renumberer(bytes_, deleted), fields);
+}
+
+void RenumberEngineers(StudyBlock& study, EngineerNumber deleted) {
+    const auto renumber = [deleted]<typename Field>(Place, Field&& field) {
+        if constexpr (NamesAnEngineer<std::remove_cvref_t<Field>>) field = Renumbered(field, deleted);
+    };
+    VisitFields(renumber, study);
 }
 
 }  // namespace zu

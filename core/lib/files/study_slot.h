@@ -53,4 +53,7 @@ private:
     std::size_t storedSize_ = size;
 };
 
+/// Follows the deletion of an engineer in the study at hand: the same fields as in its slot.
+void RenumberEngineers(StudyBlock& study, EngineerNumber deleted);
+
 }  // namespace zu

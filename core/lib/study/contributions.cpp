@@ -11,6 +11,22 @@ double PerMilleOf(double amount, double perMille) {
     return RoundToUnit(amount * perMille / 10) / 100;
 }
 
+// The Technical Chamber and the engineers' fund on the budget.
+constexpr Single workTeePerMille = 0.25;
+constexpr Single workTsmedePerMille = 1.5;
+
+/// Where the municipality takes this share of KH, it collects its contribution itself.
+constexpr Single directMunicipalityPercent = 40;
+
+/// The public fee is so many per mille of what goes to the Technical Chamber and the municipality, and at
+/// most so many euro.
+constexpr Single publicFeePerMille = 5;
+constexpr Single publicFeeCapInEuro = 2.5;
+
+constexpr Single stampDutyPercent = 2;
+constexpr Single budgetStampDutyPerMille = 2;
+constexpr Single ogaLevyPercent = 20;
+
 }  // namespace
 
 bool OwesOnBudget(const StudyBlock& study) {
@@ -40,11 +56,12 @@ Single KhByBrackets(std::span<const KhBracket> brackets, Single liable, Single c
 
 Single WorkTee(const StudyBlock& study, Single taxableBudget) {
     constexpr Single minimum = 0.07;  // in drachmae too
-    return std::max<Single>(PerMilleOf(LessExempt(taxableBudget, study.ownerExemption), 0.25), minimum);
+    return std::max<Single>(PerMilleOf(LessExempt(taxableBudget, study.ownerExemption), workTeePerMille),
+                            minimum);
 }
 
 Single WorkTsmede(const StudyBlock& study, Single taxableBudget) {
-    return PerMilleOf(LessExempt(taxableBudget, study.ownerExemption), 1.5);
+    return PerMilleOf(LessExempt(taxableBudget, study.ownerExemption), workTsmedePerMille);
 }
 
 BudgetContributions AfterShareAndExemption(const StudyBlock& study, BudgetContributions owed) {
@@ -57,30 +74,31 @@ BudgetContributions AfterShareAndExemption(const StudyBlock& study, BudgetContri
 }
 
 bool PaysMunicipalityDirectly(const StudyBlock& study) {
-    return study.khMunicipalityPercent == 40;
+    return study.khMunicipalityPercent == directMunicipalityPercent;
 }
 
 double PublicFeeCap(const StudyBlock& study) {
-    return 2.5 * CurrencyRate(study);
+    return publicFeeCapInEuro * CurrencyRate(study);
 }
 
 Single PublicFee(const StudyBlock& study, const BudgetContributions& owed) {
     const Single municipality = PaysMunicipalityDirectly(study) ? Single() : owed.municipalityContribution;
-    return std::min<Single>(PerMilleOf(owed.workTee + municipality, 5), PublicFeeCap(study));
+    return std::min<Single>(PerMilleOf(owed.workTee + municipality, publicFeePerMille), PublicFeeCap(study));
 }
 
 Single StampDuty(double teeAndTsmede) {
-    return PercentOf(teeAndTsmede, 2);
+    return PercentOf(teeAndTsmede, stampDutyPercent);
 }
 
 Single BudgetStampDuty(const StudyBlock& study, Single taxableBudget) {
     if (study.ownerExemption == wholeBudgetExempt) return 0;
-    return std::max<Single>(PerMilleOf(LessExempt(taxableBudget, study.ownerExemption), 2),
-                            study.minimumStampDuty * CurrencyRate(study));
+    return std::max<Single>(
+        PerMilleOf(LessExempt(taxableBudget, study.ownerExemption), budgetStampDutyPerMille),
+        study.minimumStampDuty * CurrencyRate(study));
 }
 
 Single OgaLevy(Single stampDuty, Single budgetStampDuty) {
-    return PercentOf(stampDuty + budgetStampDuty, 20);
+    return PercentOf(stampDuty + budgetStampDuty, ogaLevyPercent);
 }
 
 }  // namespace zu

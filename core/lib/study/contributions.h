@@ -24,6 +24,8 @@ inline double LessExempt(double amount, double exempt) {
 }
 
 inline constexpr Single flatKhPercent = 2;
+/// The engineers' fund's share of the fees.
+inline constexpr Single tsmedePercent = 3;
 inline constexpr Single municipalityPercent = 0.5;
 /// In euro: so much of the budget of a first building owes the municipality nothing.
 inline constexpr Single municipalityThreshold = 293;
@@ -46,9 +48,9 @@ struct BudgetContributions {
     Single workTsmede;
 };
 
-/// The Technical Chamber's 0.25 ‰ of the budget that is not exempt, with its minimum.
+/// The Technical Chamber's per mille of the budget that is not exempt, with its minimum.
 Single WorkTee(const StudyBlock& study, Single taxableBudget);
-/// The engineers' fund's 1.5 ‰ of the same.
+/// The engineers' fund's per mille of the same.
 Single WorkTsmede(const StudyBlock& study, Single taxableBudget);
 
 /// Moves the municipality's share of KH over to it, and lets a wholly exempt owner off all four.

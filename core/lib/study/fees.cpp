@@ -9,7 +9,7 @@ namespace zu {
 namespace {
 
 double SumOver(const StudyBlock& study, Single StudyKindRow::*column) {
-    double sum = 0;
+    Unrounded sum = 0;
     for (const StudyKindRow& row : study.studyKindTable) sum += row.*column;
     return sum;
 }

@@ -6,8 +6,8 @@ namespace zu {
 namespace {
 
 WageContribution ContributionAt(Single percent, const StudyBlock& study, const IkaAdvance& basis) {
-    const double stampInCents = RoundToUnit(study.meanDayWage * percent);
-    const double advanceInCents =
+    const Unrounded stampInCents = RoundToUnit(study.meanDayWage * percent);
+    const Unrounded advanceInCents =
         study.wholeStampAdvance
             ? basis.stamps * stampInCents
             : RoundToUnit(basis.countedDayWages * study.advancePercent * study.meanDayWage * percent / 100);
@@ -35,7 +35,7 @@ IkaAdvance ComputeIkaAdvance(const StudyBlock& study) {
     advance.giftStamp = ContributionAt(study.giftStampPercent, study, advance);
 
     // Small contributions are paid whole, and nobody pays less than one day-wage of the 8th class.
-    const double whole = advance.ika.whole + advance.giftStamp.whole;
+    const Unrounded whole = advance.ika.whole + advance.giftStamp.whole;
     advance.amount =
         whole <= 2 * study.class8DayWage ? whole : advance.ika.advance + advance.giftStamp.advance;
     if (advance.amount < study.class8DayWage) advance.amount = study.class8DayWage;

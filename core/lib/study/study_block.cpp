@@ -12,7 +12,7 @@ constexpr NumberedTable<Single, 8, SpaceKind> zonedCoefficients = {{1.05, 1, 1.0
 constexpr Single auxiliaryCoefficient = 0.5;
 
 double SumOver(const StudyBlock& study, std::span<const SpaceKind> kinds, Single SpaceUseRow::*column) {
-    double sum = 0;
+    Unrounded sum = 0;
     for (const SpaceKind kind : kinds) sum += study[kind].*column;
     return sum;
 }

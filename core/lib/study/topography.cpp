@@ -35,7 +35,7 @@ Single TopoFee(const StudyBlock& study, TopoItem item) {
 }
 
 double SumOfTopoFees(const StudyBlock& study, std::span<const TopoItem> items) {
-    double sum = 0;
+    Unrounded sum = 0;
     for (const TopoItem item : items) sum += TopoFee(study, item);
     return sum;
 }

@@ -52,7 +52,7 @@ TEST_F(Staff, AddsAnEngineerOnlyOnceConfirmed) {
     EXPECT_TRUE(shown(" ΠΑΤΡΩΝΥΜΟ..............:3\n\n ΕΙΔΙΚΟΤΗΤΑ.............:4\n"));
     EXPECT_TRUE(shown(" ΣΩΣΤΑ; 1/0:1\n Τα στοιχεία αυτά καταχωρήθηκαν στο αρχείο μηχανικών με ΑΑ= 1\n"));
     EXPECT_EQ(engineers().count(), 1);
-    EXPECT_EQ(engineers()[1],
+    EXPECT_EQ(engineers()[EngineerNumber(1)],
               (EngineerRecord{u"ΠΑΠΑΔΟΠΟΥΛΟΣ-ΚΑΡΑΓΙΑ", u"0", u"3", u"4", u"5", u"6", u"7", u"8", u"9", u"10",
                               u"11", u"12", u"13", u"14", u"15", u"16", u"17", u"18", u"19"}));
     EXPECT_EQ(row(2), " ΔΩΣΤΕ ΑΡΙΘΜΟ :  1");
@@ -73,7 +73,7 @@ TEST_F(Staff, RefusesANamesakeAndAHundredthEngineer) {
 
 TEST_F(Staff, ListsTwentyEngineersToAScreen) {
     employ(21);
-    engineers().change(21, &EngineerRecord::speciality, u"ΑΡΧΙΤΕΚΤΩΝ");
+    engineers().change(EngineerNumber(21), &EngineerRecord::speciality, u"ΑΡΧΙΤΕΚΤΩΝ");
     play(StaffMain, {"1", ""});
 
     EXPECT_TRUE(shown(" 20  E20                  N\n ΟΘΟΝΗ ΠΛΗΡΗΣ\n"));
@@ -93,13 +93,13 @@ TEST_F(Staff, CorrectsOneItemAtATime) {
     EXPECT_TRUE(shown("Δεν μπορείτε να διαγράψετε παντελώς το επώνυμο !"));
     EXPECT_TRUE(shown(" Μη δίνετε περισσότερα από 40 στοιχεία"));
     EXPECT_EQ(tones(), 5);
-    EXPECT_EQ(engineers()[2], (EngineerRecord{.surname = u"E2", .officeAddress = u"ΟΔΟΣ 1"}));
+    EXPECT_EQ(engineers()[EngineerNumber(2)], (EngineerRecord{.surname = u"E2", .officeAddress = u"ΟΔΟΣ 1"}));
 }
 
 TEST_F(Staff, ADeletionRenumbersTheStudyAndEachNamedArchiveOnce) {
     employ(4);
-    study[StudyKind::Static].engineerAssignment = {3, 2};
-    study.concreteEngineer = 4;
+    study[StudyKind::Static].engineerAssignment = Assigned(3, 2);
+    study.concreteEngineer = EngineerNumber(4);
     const Bytes stored = SlotBytes().assignment(2, 402).bytes;
     for (const char* name : {"ARX-A", "ARX-B"}) scratch.write(name, stored);
     std::filesystem::create_symlink("ARX-A", scratch / "ARX-LINK");
@@ -112,9 +112,9 @@ TEST_F(Staff, ADeletionRenumbersTheStudyAndEachNamedArchiveOnce) {
     EXPECT_TRUE(
         shown(std::string(75, '-') + "\n" + std::string(43, ' ') + " ARX-A        ARX-B         ARX-LINK\n"));
     EXPECT_EQ(engineers().count(), 3);
-    EXPECT_EQ(engineers()[2].surname, u"E3");
-    EXPECT_EQ(study[StudyKind::Static].engineerAssignment, (Assignment{2, nobody}));
-    EXPECT_EQ(study.concreteEngineer, 3);
+    EXPECT_EQ(engineers()[EngineerNumber(2)].surname, u"E3");
+    EXPECT_EQ(study[StudyKind::Static].engineerAssignment, Assigned(2, 0));
+    EXPECT_EQ(study.concreteEngineer, EngineerNumber(3));
     EXPECT_EQ(scratch.read("ARX-A"), SlotBytes().assignment(2, 300).bytes);
     EXPECT_EQ(scratch.read("ARX-B"), stored);
 }

@@ -31,7 +31,8 @@ protected:
         engineers.add({.surname = u"ΑΛΛΟΣ"});
         const EngineerNumber designer =
             engineers.add({.surname = u"ΝΙΚΟΛΑΟΥ", .firstName = u"ΕΛΕΝΗ", .officeAddress = u"ΕΡΜΟΥ 5"});
-        study[StudyKind::Architectural].engineerAssignment = {.designer = designer, .supervisor = 1};
+        study[StudyKind::Architectural].engineerAssignment = {.designer = designer,
+                                                              .supervisor = firstEngineer};
     }
 
     void expectOneCopy(const std::string& expectedFile) {

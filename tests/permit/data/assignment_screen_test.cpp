@@ -60,8 +60,8 @@ TEST_F(AssignmentScreen, SaysWhyAnAnswerIsRefused) {
 }
 
 TEST_F(AssignmentScreen, RemovesEngineersEvenWithoutTheirFile) {
-    study[StudyKind::Static].engineerAssignment = {7, 8};
-    study.concreteEngineer = 7;
+    study[StudyKind::Static].engineerAssignment = Assigned(7, 8);
+    study.concreteEngineer = EngineerNumber(7);
 
     EXPECT_EQ(play(DataMain, {"3", "0", "2.1", "17", "", "", "5"}), Program::Menu);
 

@@ -27,19 +27,11 @@ protected:
 TEST_F(FormsMenu, BeginsWithTheFormsThatTheStudyCanFillIn) {
     const std::pair<void (*)(StudyBlock&), std::vector<int>> cases[] = {
         {[](StudyBlock& s) { s.projectTitle = u"ΟΙΚΙΑ"; }, {1, 6}},
-        {[](StudyBlock& s) {
-             s[StudyKind::FuelGas].engineerAssignment = {1, 0};
-         },
-         {2, 3}},
-        {[](StudyBlock& s) {
-             s[StudyKind::Static].engineerAssignment = {0, 1};
-         },
-         {2, 3, 9}},
-        {[](StudyBlock& s) {
-             s[StudyKind::ThermalInsulation].engineerAssignment = {1, 1};
-         },
+        {[](StudyBlock& s) { s[StudyKind::FuelGas].engineerAssignment = Assigned(1, 0); }, {2, 3}},
+        {[](StudyBlock& s) { s[StudyKind::Static].engineerAssignment = Assigned(0, 1); }, {2, 3, 9}},
+        {[](StudyBlock& s) { s[StudyKind::ThermalInsulation].engineerAssignment = Assigned(1, 1); },
          {2, 3, 10}},
-        {[](StudyBlock& s) { s.concreteEngineer = 1; }, {4}},
+        {[](StudyBlock& s) { s.concreteEngineer = EngineerNumber(1); }, {4}},
         {[](StudyBlock& s) { s[StudyKind::Lift].supervisionFee = 10; }, {5, 11}},
         {[](StudyBlock& s) { s.modificationBudget = 100; }, {7}},
         {[](StudyBlock& s) { s.ownerName = u"ΝΙΚΟΥ"; }, {}},
@@ -141,10 +133,10 @@ TEST_F(FormsMenu, ADemolitionCannotSwitchTsmedeOff) {
 TEST_F(FormsMenu, WarnsBeforePrintingWhenFeesAndEngineersDisagree) {
     StudyKindRow& statics = study[StudyKind::Static];
     statics.studyFee = 100;
-    statics.engineerAssignment = {3, nobody};
+    statics.engineerAssignment = Assigned(3, 0);
     EXPECT_EQ(choose({"18"}), Program::Forms);
 
-    statics.engineerAssignment = {3, 3};
+    statics.engineerAssignment = Assigned(3, 3);
     EXPECT_EQ(choose({"18", "1"}), Program::Forms);
     EXPECT_TRUE(shown("-\n\n ΥΠΑΡΧΕΙ ΜΗΧΑΝΙΚΟΣ ΧΩΡΙΣ ΝΑ ΤΟΥ ΕΧΕΙ ΑΝΑΤΕΘΕΙ ΚΑΠΟΙΑ ΜΕΛΕΤΗ\n\n\n\n Να"));
     EXPECT_EQ(row(1), "");

@@ -22,8 +22,8 @@ StudyBlock AssignedStudy(const Work& work) {
     study.specialCase = work.specialCase;
     study.demolition = work.demolition;
     study.modificationBudget = work.modificationBudget;
-    study.concreteEngineer = 15;
-    for (StudyKindRow& row : study.studyKindTable) row.engineerAssignment = {15, 55};
+    study.concreteEngineer = EngineerNumber(15);
+    for (StudyKindRow& row : study.studyKindTable) row.engineerAssignment = Assigned(15, 55);
     return study;
 }
 
@@ -34,31 +34,31 @@ TEST(StudyCode, GivesTheDutiesThatTheWorkHas) {
         int kind;
         Assignment expected;
     } cases[] = {
-        {ordinary, 2, 2, {3, 3}},
-        {ordinary, 1.1, 1, {3, 55}},
-        {ordinary, 16.2, 16, {15, 3}},
-        {ordinary, 4.16, 4, {15, 3}},
-        {ordinary, -2, 2, {0, 0}},
-        {ordinary, -2.2, 2, {15, 0}},
-        {ordinary, 10, 10, {3, 55}},
-        {ordinary, 15.7, 15, {3, 55}},
-        {demolition, 1.1, 1, {15, 3}},
-        {demolition, 1.2, 1, {15, 3}},
-        {{ChangeOfSupervisor}, 3, 3, {15, 3}},
-        {{ChangeOfSupervisor}, -10, 10, {15, 0}},
-        {{Survey}, 2.2, 2, {3, 55}},
-        {{Survey}, -3.2, 3, {0, 55}},
-        {{LegalisationBefore1955}, 5, 5, {3, 55}},
-        {{ChangeOfUse}, 1, 1, {3, 55}},
-        {{ChangeOfUse, false, 900}, 1, 1, {3, 3}},
-        {{ChangeOfUse, false, 900}, 2.2, 2, {3, 55}},
+        {ordinary, 2, 2, Assigned(3, 3)},
+        {ordinary, 1.1, 1, Assigned(3, 55)},
+        {ordinary, 16.2, 16, Assigned(15, 3)},
+        {ordinary, 4.16, 4, Assigned(15, 3)},
+        {ordinary, -2, 2, Assigned(0, 0)},
+        {ordinary, -2.2, 2, Assigned(15, 0)},
+        {ordinary, 10, 10, Assigned(3, 55)},
+        {ordinary, 15.7, 15, Assigned(3, 55)},
+        {demolition, 1.1, 1, Assigned(15, 3)},
+        {demolition, 1.2, 1, Assigned(15, 3)},
+        {{ChangeOfSupervisor}, 3, 3, Assigned(15, 3)},
+        {{ChangeOfSupervisor}, -10, 10, Assigned(15, 0)},
+        {{Survey}, 2.2, 2, Assigned(3, 55)},
+        {{Survey}, -3.2, 3, Assigned(0, 55)},
+        {{LegalisationBefore1955}, 5, 5, Assigned(3, 55)},
+        {{ChangeOfUse}, 1, 1, Assigned(3, 55)},
+        {{ChangeOfUse, false, 900}, 1, 1, Assigned(3, 3)},
+        {{ChangeOfUse, false, 900}, 2.2, 2, Assigned(3, 55)},
     };
     for (const auto& [work, code, kind, assignment] : cases) {
         SCOPED_TRACE(testing::Message() << "code " << code << ", case " << NumberOf(work.specialCase));
         StudyBlock study = AssignedStudy(work);
         StudyBlock expected = study;
         expected[static_cast<StudyKind>(kind)].engineerAssignment = assignment;
-        EXPECT_EQ(AssignByCode(study, code, 3), std::nullopt);
+        EXPECT_EQ(AssignByCode(study, code, EngineerNumber(3)), std::nullopt);
         EXPECT_TRUE(study == expected);
     }
 }
@@ -66,8 +66,8 @@ TEST(StudyCode, GivesTheDutiesThatTheWorkHas) {
 TEST(StudyCode, SeventeenIsTheConcreteConstruction) {
     for (const Single code : {17.0, 17.1, -17.0, -17.1}) {
         StudyBlock study = AssignedStudy(ordinary);
-        EXPECT_EQ(AssignByCode(study, code, 4), std::nullopt) << code;
-        EXPECT_EQ(study.concreteEngineer, code > 0 ? 4 : nobody) << code;
+        EXPECT_EQ(AssignByCode(study, code, EngineerNumber(4)), std::nullopt) << code;
+        EXPECT_EQ(study.concreteEngineer, code > 0 ? EngineerNumber(4) : nobody) << code;
     }
 }
 
@@ -92,7 +92,7 @@ TEST(StudyCode, ARefusedCodeChangesNothing) {
     };
     for (const auto& [work, code, refusal] : cases) {
         StudyBlock study = AssignedStudy(work);
-        EXPECT_EQ(AssignByCode(study, code, 3), refusal) << code;
+        EXPECT_EQ(AssignByCode(study, code, EngineerNumber(3)), refusal) << code;
         EXPECT_TRUE(study == AssignedStudy(work)) << code;
     }
 }

@@ -150,13 +150,14 @@ TEST(DepositAmounts, ShareTheFundsPartAmongTheEngineers) {
     StudyBlock study = SampleStudy();
     study.programmingStudyFee = 300;
     study.programmingSupervisionFee = 100;
-    SetFees(study, StudyKind::Plumbing, 200, 50, {2, 9});
+    SetFees(study, StudyKind::Plumbing, 200, 50, Assigned(2, 9));
     study[StudyKind::Static].studyOutOfSeatClass = OutOfSeatClass::To75Km;
     study[StudyKind::Plumbing].studyOutOfSeatClass = OutOfSeatClass::To150Km;
     study.outOfSeatFee = 460;
 
     DepositAmounts amounts = ComputeDepositAmounts(study, 3);
-    EXPECT_THAT(amounts.engineerShares, ElementsAre(FieldsAre(1, 5400, 162), FieldsAre(2, 3160, 94.8_s)));
+    EXPECT_THAT(amounts.engineerShares, ElementsAre(FieldsAre(EngineerNumber(1), 5400, 162),
+                                                    FieldsAre(EngineerNumber(2), 3160, 94.8_s)));
     EXPECT_THAT(amounts.remainderShare, Optional(FieldsAre(nobody, 50, 1.5)));
     EXPECT_NEAR(amounts.tsmedeTotal, 408.3, 0.001);
 
@@ -164,7 +165,8 @@ TEST(DepositAmounts, ShareTheFundsPartAmongTheEngineers) {
     study.independentTsmede = true;
     study.outOfSeatFee = 464;
     amounts = ComputeDepositAmounts(study, 3);
-    EXPECT_THAT(amounts.engineerShares, ElementsAre(FieldsAre(1, 3300, 33), FieldsAre(2, 2160, 21.6_s)));
+    EXPECT_THAT(amounts.engineerShares, ElementsAre(FieldsAre(EngineerNumber(1), 3300, 33),
+                                                    FieldsAre(EngineerNumber(2), 2160, 21.6_s)));
     EXPECT_FALSE(amounts.remainderShare);
 }
 

@@ -84,20 +84,20 @@ TEST_F(Forms, PrintsAWholeApplication) {
     study = SampleStudy();
     describeWork();
     describeOwner();
-    SetFees(study, StudyKind::Static, 1500, 1000, {2, 1});
-    SetFees(study, StudyKind::ThermalInsulation, 310, 150, {4, 4});
-    SetFees(study, StudyKind::Plumbing, 220, 110, {4, 4});
-    SetFees(study, StudyKind::Drainage, 230, 120, {4, 2});
-    SetFees(study, StudyKind::Electrical, 0, 240, {nobody, 4});
-    SetFees(study, StudyKind::HeatingCosts, 90, 0, {4, nobody});
-    SetFees(study, StudyKind::Topographical, 400, 0, {nobody, nobody});
-    SetFees(study, StudyKind::FuelGas, 170, 80, {4, 4});
+    SetFees(study, StudyKind::Static, 1500, 1000, Assigned(2, 1));
+    SetFees(study, StudyKind::ThermalInsulation, 310, 150, Assigned(4, 4));
+    SetFees(study, StudyKind::Plumbing, 220, 110, Assigned(4, 4));
+    SetFees(study, StudyKind::Drainage, 230, 120, Assigned(4, 2));
+    SetFees(study, StudyKind::Electrical, 0, 240, Assigned(0, 4));
+    SetFees(study, StudyKind::HeatingCosts, 90, 0, Assigned(4, 0));
+    SetFees(study, StudyKind::Topographical, 400, 0, Assigned(0, 0));
+    SetFees(study, StudyKind::FuelGas, 170, 80, Assigned(4, 4));
     study.programmingStudyFee = 1900;
     study.programmingSupervisionFee = 1500;
     study[StudyKind::Static].studyOutOfSeatClass = OutOfSeatClass::To75Km;
     study.outOfSeatCount = 1;
     study.outOfSeatFee = 460;
-    study.concreteEngineer = 4;
+    study.concreteEngineer = EngineerNumber(4);
     chooseAllForms();
     const StudyBlock before = study;
 
@@ -139,7 +139,7 @@ TEST_F(Forms, MarksAnIkaAdvanceThatIsNoShareOfTheContributions) {
 
 TEST_F(Forms, LeavesBlanksForAnEngineerWithoutARecord) {
     study = SampleStudy();
-    study.concreteEngineer = 99;
+    study.concreteEngineer = EngineerNumber(99);
     EXPECT_THAT(print(PermitForm::OwnersDeclaration),
                 HasSubstr(" 1 Την γενική μελέτη του έργου...........  \n"));
     EXPECT_EQ(print(PermitForm::EngineersDeclarations), "");
@@ -152,8 +152,8 @@ TEST_F(Forms, LeavesBlanksForAnEngineerWithoutARecord) {
 TEST_F(Forms, NamesTheDemolitionAndItsSupervisor) {
     addEngineers();
     study.demolition = true;
-    study[StudyKind::Architectural].engineerAssignment = {nobody, 4};
-    study[StudyKind::Static].engineerAssignment = {1, nobody};
+    study[StudyKind::Architectural].engineerAssignment = Assigned(0, 4);
+    study[StudyKind::Static].engineerAssignment = Assigned(1, 0);
     EXPECT_THAT(print(PermitForm::EngineersDeclarations),
                 HasSubstr(" 1 Την  επίβλεψη για ΚΑΤΕΔΑΦΙΣΗ........\n"));
     EXPECT_THAT(print(PermitForm::InformationSheet), HasSubstr("ΕΠΩΝΥΜΙΑ: ΔΗΜΟΥ"));
@@ -165,7 +165,7 @@ TEST_F(Forms, CountsItsPages) {
     EXPECT_EQ(pagesOf(PermitForm::DepositNote), 4);
     EXPECT_EQ(pagesOf(PermitForm::InformationSheet), 2);
 
-    for (const Assignment assignment : {Assignment{4, nobody}, Assignment{nobody, 4}}) {
+    for (const Assignment assignment : {Assigned(4, 0), Assigned(0, 4)}) {
         study[StudyKind::ThermalInsulation].engineerAssignment = assignment;
         EXPECT_EQ(pagesOf(PermitForm::ThermalDeclaration), 1);
         EXPECT_THAT(printed(), HasSubstr("ΔΗΜΟΥ ΑΡΗΣ"));
@@ -175,7 +175,8 @@ TEST_F(Forms, CountsItsPages) {
         int kinds, declarationPages, summaryPages;
     } cases[] = {{5, 1, 1}, {6, 2, 2}, {11, 2, 2}, {12, 3, 2}};
     for (const auto& [kinds, declarationPages, summaryPages] : cases) {
-        for (int kind = 1; kind <= kinds; ++kind) SetFees(study, StudyKind{kind}, 2, 1, {1, 10 + kind});
+        for (int kind = 1; kind <= kinds; ++kind)
+            SetFees(study, StudyKind{kind}, 2, 1, Assigned(1, 10 + kind));
         EXPECT_EQ(pagesOf(PermitForm::EngineersDeclarations), declarationPages) << kinds;
         EXPECT_EQ(pagesOf(PermitForm::FeeSummary), summaryPages) << kinds;
     }

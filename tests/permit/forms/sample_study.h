@@ -14,8 +14,8 @@ inline void SetFees(StudyBlock& study, StudyKind kind, Single studyFee, Single s
 /// The worked study, with an architect and a civil engineer.
 inline StudyBlock SampleStudy() {
     StudyBlock study = WorkedStudy();
-    study[StudyKind::Architectural].engineerAssignment = {1, 1};
-    study[StudyKind::Static].engineerAssignment = {2, 2};
+    study[StudyKind::Architectural].engineerAssignment = Assigned(1, 1);
+    study[StudyKind::Static].engineerAssignment = Assigned(2, 2);
     study.lambda = 0.23;
     return study;
 }

@@ -15,6 +15,25 @@ TEST(Single, RoundsWhenStoredAndNotInsideAFormula) {
     EXPECT_TRUE(std::isfinite(Single(Single(3e38) * 10)));
 }
 
+TEST(Single, RoundsAHalfUpwardsBelowZeroToo) {
+    // A negative remainder of fees is charged its percent; drachma budgets run to nine digits.
+    const struct {
+        double rounded;
+        double expected;
+    } cases[] = {
+        {RoundToUnit(2.5), 3},
+        {RoundToUnit(-2.5), -2},
+        {RoundToUnit(-0.5), 0},
+        {RoundToUnit(-0.5000001), -1},
+        {RoundToUnit(123456788.5), 123456789},
+        {RoundToCents(-0.125), -0.12},
+        {RoundToCents(51.635), 51.64},
+        {PercentOf(-150.5, 3), -4.51},
+        {PercentOf(34075000.5, 0.5_s), 170375},
+    };
+    for (const auto& [rounded, expected] : cases) EXPECT_DOUBLE_EQ(rounded, expected);
+}
+
 TEST(NumberForm, PlainNumbers) {
     const std::pair<double, const char*> cases[] = {
         {0, " 0 "},

@@ -19,8 +19,8 @@ TEST_F(EngineersFile, PutsEveryFieldInItsPlace) {
                                      u"tel2",  u"tee",   u"plan",   u"tax",   u"afm",    u"code", u"post",
                                      u"place", u"year",  u"id",     u"date",  u"police"};
 
-    EXPECT_EQ(engineers.add(engineer), 1);
-    EXPECT_EQ(engineers.add({.surname = Repeated(u'x', 25), .firstName = u"y"}), 2);
+    EXPECT_EQ(engineers.add(engineer), EngineerNumber(1));
+    EXPECT_EQ(engineers.add({.surname = Repeated(u'x', 25), .firstName = u"y"}), EngineerNumber(2));
 
     const Bytes content = scratch.read("ST-MHX");
     ASSERT_EQ(content.size(), 800u);
@@ -36,14 +36,14 @@ TEST_F(EngineersFile, PutsEveryFieldInItsPlace) {
               "code                                    "
               "                                        "
               "xxxxxxxxxxxxxxxxxxxxy                   ");
-    EXPECT_EQ(EngineerArchive(office.folder)[1], engineer);
+    EXPECT_EQ(EngineerArchive(office.folder)[firstEngineer], engineer);
 }
 
 TEST_F(EngineersFile, AChangeTouchesOnlyItsField) {
     Bytes content = Stored('A') + Stored('\0') + "tail";
     scratch.write("st-mhx", content);
 
-    EngineerArchive(office.folder).change(2, &EngineerRecord::taxRegistrationNumber, u"123");
+    EngineerArchive(office.folder).change(EngineerNumber(2), &EngineerRecord::taxRegistrationNumber, u"123");
 
     EXPECT_EQ(scratch.read("st-mhx"), content.replace(620, 10, "123       "));
 }
@@ -52,12 +52,12 @@ TEST_F(EngineersFile, ADeletionMovesNineRecordsOfEachLaterEngineer) {
     scratch.write("ST-MHX", Stored('A') + Stored('B') + Stored('C'));
     EngineerArchive engineers(office.folder);
 
-    engineers.remove(2);
+    engineers.remove(EngineerNumber(2));
 
     EXPECT_EQ(scratch.read("ST-MHX"),
               Stored('A') + Stored('C').substr(0, 360) + Bytes(40, 'b') + Bytes(360, ' ') + Bytes(40, 'c'));
     EXPECT_EQ(engineers.count(), 2);
-    EXPECT_EQ(engineers.add({}), 3);
+    EXPECT_EQ(engineers.add({}), EngineerNumber(3));
     EXPECT_EQ(scratch.read("ST-MHX").size(), 1200u);
 }
 
@@ -74,7 +74,8 @@ TEST_F(EngineersFile, CountsUpToAGapACutOrNinetyNine) {
         scratch.write("ST-MHX", content);
         const EngineerArchive engineers(office.folder);
         EXPECT_EQ(engineers.count(), count);
-        for (const int number : {-1, 0, count + 1}) EXPECT_EQ(engineers[number], EngineerRecord{}) << number;
+        for (const int number : {-1, 0, count + 1})
+            EXPECT_EQ(engineers[EngineerNumber(number)], EngineerRecord{}) << number;
     }
 }
 

@@ -93,7 +93,7 @@ TEST_F(Archive, RenumberingChangesOnlyTheNumbersOfTheEngineers) {
     const Bytes beyondAGap = freeSlot + first.bytes;
     scratch.write("ARX-0", first.bytes + second.bytes + beyondAGap);
 
-    archive.renumberEngineers(4);
+    archive.renumberEngineers(EngineerNumber(4));
 
     first.assignment(1, 359).assignment(2, 4).assignment(16, 9800).number(19, 12, 4);
     EXPECT_EQ(scratch.read("ARX-0"), first.bytes + second.number(19, 12, 0).bytes + beyondAGap);

@@ -55,7 +55,7 @@ TEST(StudySlot, FindsEveryFigureInItsPlace) {
         expectRun(record + 7, {s[kind].studyPercent, s[kind].supervisionPercent, s[kind].feeCubeRoot});
         EXPECT_EQ(s[kind].studyOutOfSeatClass, OutOfSeatClass::To75Km);
         EXPECT_EQ(s[kind].supervisionOutOfSeatClass, OutOfSeatClass::Beyond150Km);
-        EXPECT_EQ(s[kind].engineerAssignment, (Assignment{NumberOf(kind), 99}));
+        EXPECT_EQ(s[kind].engineerAssignment, Assigned(NumberOf(kind), 99));
     }
     for (const SpaceKind kind : allSpaceKinds) {
         expectRun(100 * NumberOf(kind) + 10, {s[kind].useCoefficient, s[kind].useArea, s[kind].useBudget});
@@ -81,7 +81,7 @@ TEST(StudySlot, FindsEveryFigureInItsPlace) {
     expectRun(2511, {s.dayWagesDeducted, s.additionalDayWages});
     expectRun(2610, {s.workDayWages});
     EXPECT_EQ(s.khMunicipalityPercent, 35);
-    EXPECT_EQ(s.concreteEngineer, 7);
+    EXPECT_EQ(s.concreteEngineer, EngineerNumber(7));
 }
 
 TEST(StudySlot, FindsEveryTextInItsPlace) {
@@ -201,6 +201,26 @@ TEST(StudySlot, RefusesFiguresThatAreCutOffOrNoNumbers) {
     }
     EXPECT_FALSE(StudySlot(TellTale().bytes.substr(0, 26 * 48 - 1)).readOver({}));
     EXPECT_EQ(StudySlot(TellTale().bytes.substr(0, 26 * 48)).readOver({}).value().ownerName, u"");
+}
+
+TEST(StudySlot, ADeletionRenumbersEveryEngineerOfTheStudyAndNothingElse) {
+    // Figures in every place, and plain numbers that look like engineers.
+    StudyBlock before = Read(TellTale()).value();
+    before.outOfSeatCount = before.outOfSeatStudies = before.spareNumber = 5;
+    for (StudyKindRow& row : before.studyKindTable) row.engineerAssignment = Assigned(3, 5);
+    before.concreteEngineer = EngineerNumber(5);
+
+    StudyBlock expected = before;
+    for (StudyKindRow& row : expected.studyKindTable) row.engineerAssignment = Assigned(0, 4);
+    expected.concreteEngineer = EngineerNumber(4);
+
+    StudyBlock atHand = before;
+    RenumberEngineers(atHand, EngineerNumber(3));
+    EXPECT_TRUE(atHand == expected);
+
+    StudySlot stored(before);
+    stored.renumberEngineers(EngineerNumber(3));
+    EXPECT_EQ(stored.bytes(), StudySlot(expected).bytes());
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "core/lib/study/currency.h"
+#include "dues/dues/dues_amounts.h"
+#include "permit/forms/deposit_amounts.h"
+#include "tests/support/worked_study.h"
+
+// The taxes sheet and the deposit note charge the budget and the fees at the same rates, each by its own
+// steps. They differ only in the brackets of KH, and must agree on every other contribution.
+
+namespace zu {
+namespace {
+
+using Change = void (*)(StudyBlock&);
+
+void InDrachmae(StudyBlock& study) {
+    study.startingPrice = 15000;
+    study.budget *= drachmaeToTheEuro;
+    for (StudyKindRow& row : study.studyKindTable) {
+        row.studyFee *= drachmaeToTheEuro;
+        row.supervisionFee *= drachmaeToTheEuro;
+    }
+}
+
+TEST(SharedRates, TheTaxesSheetAndTheDepositNoteAgree) {
+    const struct {
+        const char* name;
+        Change change;
+    } cases[] = {
+        {"a first building", [](StudyBlock&) {}},
+        {"an addition, at the flat rates", [](StudyBlock& s) { s.buildingKind = BuildingKind::Addition; }},
+        {"fees named to an engineer",
+         [](StudyBlock& s) { s[StudyKind::Architectural].engineerAssignment = Assigned(1, 0); }},
+        {"the supervision's fund apart", [](StudyBlock& s) { s.tsmedeOnSupervision = false; }},
+        {"an owner exempt in part", [](StudyBlock& s) { s.ownerExemption = 39707; }},
+        {"in drachmae", InDrachmae},
+        {"an addition in drachmae",
+         [](StudyBlock& s) {
+             InDrachmae(s);
+             s.buildingKind = BuildingKind::Addition;
+         }},
+    };
+    for (const auto& [name, change] : cases) {
+        StudyBlock study = WorkedStudy();
+        change(study);
+        const dues::DuesAmounts sheet = dues::DuesCompute(study);
+        const forms::DepositAmounts note = forms::ComputeDepositAmounts(study, 1);
+
+        if (PaysFlatKh(study)) {
+            EXPECT_EQ(sheet.khContribution, note.khContribution) << name;
+        }
+        EXPECT_EQ(sheet.municipalityContribution, note.municipalityContribution) << name;
+        EXPECT_EQ(sheet.workTee, note.workTee) << name;
+        EXPECT_EQ(sheet.workTsmede, note.workTsmede) << name;
+        EXPECT_EQ(sheet.tsmedeTotal, note.tsmedeTotal) << name;
+        EXPECT_EQ(sheet.publicFee, note.publicFee) << name;
+        EXPECT_EQ(sheet.stampDuty, note.stampDuty) << name;
+        EXPECT_EQ(sheet.budgetStampDuty, note.budgetStampDuty) << name;
+        EXPECT_EQ(sheet.ogaLevy, note.ogaLevy) << name;
+        EXPECT_GT(sheet.tsmedeTotal, sheet.workTsmede) << name;
+    }
+}
+
+}  // namespace
+}  // namespace zu
