@@ -108,6 +108,34 @@ TEST(DuesCompute, FindsTheIkaAdvance) {
     }
 }
 
+TEST(DuesCompute, KeepsEveryCentOfALargeAdvance) {
+    // 110001 day-wages give 18150165 cents of IKA advance, more than a single holds exactly: 181501.65 and
+    // 16500.15 make 198001.81, where a count of cents kept in a single would give 198001.80.
+    const DuesAmounts amounts = AmountsAfter([](StudyBlock& study) { study.workDayWages = 110001; });
+    EXPECT_EQ(amounts.ikaAdvance, 198001.8125);
+}
+
+TEST(DuesCompute, AddsUpTheSummaryBeforeRoundingIt) {
+    // Drachma fees of 26.6 million put the total above 2^24, where a single holds only even numbers: each
+    // sum of the summary is taken from the figures above it unrounded, and rounded once, when it is kept.
+    // With these supervision fees a rounded sum of the funds, or of the fees, would move the total.
+    for (const Single supervisionFee : {2000, 2003}) {
+        StudyBlock study = WorkedStudy();
+        study.startingPrice = 15000;
+        study.budget = 186'000'000;
+        study[StudyKind::Architectural].studyFee = 26'600'002;
+        study[StudyKind::Architectural].supervisionFee = supervisionFee;
+        study.workDayWages = 165;
+        const DuesAmounts a = DuesCompute(study);
+        const double fees = double(a.studyFeesTotal) + a.supervisionFeesTotal;
+        const double funds =
+            double(a.formFundsTotal) + a.otherFundsTotal + a.apartSupervisionTsmede + a.apartLevies;
+        EXPECT_EQ(a.feesTotal, Single(fees)) << supervisionFee;
+        EXPECT_EQ(a.fundsTotal, Single(funds)) << supervisionFee;
+        EXPECT_EQ(a.totalCost, Single(fees + funds)) << supervisionFee;
+    }
+}
+
 TEST(DuesCompute, CountsEveryFeeAndWithholdsLessOnTopography) {
     const DuesAmounts amounts = AmountsAfter([](StudyBlock& study) {
         study.programmingStudyFee = 333;
