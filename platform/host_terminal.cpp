@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "platform/ending_signals.h"
+#include "platform/terminal_description.h"
 
 namespace zu {
 namespace {
@@ -125,8 +126,7 @@ public:
         ::sigprocmask(SIG_BLOCK, &blocked, &maskWhileWorking);
 
         for (const int signal : redrawSignals) Handle(signal, WantRedraw);
-        screen_ = newterm(nullptr, stdout, stdin);
-        if (!screen_) screen_ = newterm("xterm", stdout, stdin);
+        screen_ = newterm(InstalledTerminalName(), stdout, stdin);
         if (!screen_) throw std::runtime_error("no description of this terminal is installed");
         // A terminal that writes line after line, as an editor's shell does, would garble every screen.
         if (Capability("cup").empty()) {
