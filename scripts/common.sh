@@ -40,14 +40,19 @@ configured_with() {
     done
 }
 
-# build FOLDER TARGET [-DNAME=VALUE...]
+# configure FOLDER [-DNAME=VALUE...]
 # Each folder keeps its own options, so the scripts that share one must ask for the same.
-build() {
-    local folder=$root/$1 target=$2
-    shift 2
+configure() {
+    local folder=$root/$1
+    shift
     configured_with "$folder" "$@" ||
         cmake -S "$root" -B "$folder" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release "$@"
-    cmake --build "$folder" --target "$target"
+}
+
+# build FOLDER TARGET [-DNAME=VALUE...]
+build() {
+    configure "$1" "${@:3}"
+    cmake --build "$root/$1" --target "$2"
 }
 
 # The tests and CI build in build/, where a warning is an error. A user's build (scripts/build and
