@@ -21,7 +21,7 @@ Path HostPath(const Folder& folder) {
 
 Path Folder::locate(std::u16string_view name) const {
     const std::u16string capitals = Capitals(name);
-    const Path inCapitals = path_ / ToUtf8(capitals);
+    Path inCapitals = path_ / ToUtf8(capitals);
     if (FileExists(inCapitals)) return inCapitals;
     for (const auto& entry : list(name)) {
         if (entry.size() == name.size()) return path_ / ToUtf8(entry);

@@ -26,14 +26,39 @@ install_missing_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build FOLDER TARGET [CMAKE OPTION...]
-build() {
-    local folder=$root/$1 target=$2
-    shift 2
-    [[ -f $folder/build.ninja ]] ||
-        cmake -S "$root" -B "$folder" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release "$@"
-    cmake --build "$folder" --target "$target"
+# configured_with FOLDER [-DNAME=VALUE...]
+# Whether the folder has been configured, and with these values.
+configured_with() {
+    local folder=$1 option
+    shift
+    [[ -f $folder/build.ninja ]] || return 1
+    for option in "$@"; do
+        option=${option#-D}
+        grep -qxF "${option%%=*}:BOOL=${option#*=}" "$folder/CMakeCache.txt" ||
+            grep -qxF "${option%%=*}:STRING=${option#*=}" "$folder/CMakeCache.txt" ||
+            return 1
+    done
 }
+
+# configure FOLDER [-DNAME=VALUE...]
+# Each folder keeps its own options, so the scripts that share one must ask for the same.
+configure() {
+    local folder=$root/$1
+    shift
+    configured_with "$folder" "$@" ||
+        cmake -S "$root" -B "$folder" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release "$@"
+}
+
+# build FOLDER TARGET [-DNAME=VALUE...]
+build() {
+    configure "$1" "${@:3}"
+    cmake --build "$root/$1" --target "$2"
+}
+
+# The tests and CI build in build/, where a warning is an error. A user's build (scripts/build and
+# scripts/run) has a folder of its own, which a newer compiler's warnings do not stop.
+test_build_options=(-DZU_WERROR=ON)
+user_build=build/run
 
 # run_tests FOLDER [CTEST OPTION...]
 run_tests() {

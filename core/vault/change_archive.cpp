@@ -14,7 +14,7 @@ Text AskName(Console& console, TextView current) {
         console.lines({u"", u" ΑΛΛΑΓΗ ΤΡΕΧΟΝΤΟΣ ΑΡΧΕΙΟΥ", u" ------------------------", u""});
         console.line(u" ΤΟ ΤΡΕΧΟΝ ΑΡΧΕΙΟ ΕΙΝΑΙ ΤΟ  ΑRΧ-", current);
         console.line();
-        const Text name = console.ask(u" ΔΩΣΤΕ ΝΕΟ  ΑRX-");
+        Text name = console.ask(u" ΔΩΣΤΕ ΝΕΟ  ΑRX-");
         const bool tooLong = Length(name) > longestName;
         if (!tooLong && IsArchiveName(name)) return name;
         console.tone();

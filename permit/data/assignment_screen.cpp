@@ -17,7 +17,7 @@ constexpr int engineerRow = 21;
 
 /// A long name is cut, so that it runs neither into its neighbour nor into the next row.
 Text NamesOf(Assignment assignment, const EngineerArchive& engineers) {
-    const Text designer = engineers[assignment.designer].name();
+    Text designer = engineers[assignment.designer].name();
     if (assignment.supervisor == nobody) return designer;
     return Fitted(designer, supervisorColumn - designerColumn) +
            Left(engineers[assignment.supervisor].name(), Frame::columns - supervisorColumn + 1);

@@ -55,7 +55,7 @@ std::vector<Emulator> EmulatorsByPreference(const TerminalPlacement& placement) 
     };
     const char* variable = std::getenv("XDG_CURRENT_DESKTOP");
     const std::string_view current = variable ? variable : "";
-    std::ranges::stable_partition(emulators, [&](const Emulator& emulator) {
+    std::stable_partition(emulators.begin(), emulators.end(), [&](const Emulator& emulator) {
         return !emulator.desktop.empty() && current.find(emulator.desktop) != current.npos;
     });
     return emulators;

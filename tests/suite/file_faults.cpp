@@ -33,6 +33,9 @@ bool SmallDisk::take(unsigned long count) {
 
 }  // namespace zu
 
+// The linker's --wrap gives these names: __wrap_ is ours, __real_ the library's.
+// NOLINTBEGIN(bugprone-reserved-identifier)
+
 #define ZU_WRAP(Result, name, parameters, arguments)                    \
     extern "C" Result __real_##name parameters;                         \
     extern "C" Result __wrap_##name parameters {                        \
@@ -75,3 +78,5 @@ extern "C" int __wrap_close(int file) {
     const int result = __real_close(file);
     return written && zu::FileFault::strikes() ? -1 : result;
 }
+
+// NOLINTEND(bugprone-reserved-identifier)

@@ -10,8 +10,10 @@ namespace zu {
 /// the test.
 std::string ReadablePrintout(BytesView printed);
 
-/// Compares a readable printout with a file under tests/. One that differs is left under
-/// build/printouts/, to be read line by line before it takes the place of the expected one.
+/// Compares a readable printout with a file under tests/. One that differs fails the test and is left
+/// under printouts/ in the build folder, which each run of ctest empties first. With ZU_UPDATE_PRINTOUTS=1
+/// it is written over the expected file instead, and the test passes: for a change that is meant, whose
+/// diff is then read line by line before it is committed.
 void ExpectPrintout(const std::string& printout, const std::string& expectedFile);
 
 }  // namespace zu

@@ -6,6 +6,7 @@ namespace zu {
 
 TmuxTerminal::TmuxTerminal(const Path& folder, int columns, int rows) {
     tmux({"new-session", "-d", "-x", std::to_string(columns), "-y", std::to_string(rows), "-c", folder, "env",
+          // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the build folder is spliced into the PATH
           "-u", "LC_ALL", "LANG=C", "PS1=ready> ", "HISTFILE=", "PATH=" ZU_BUILD_FOLDER "/bin:/usr/bin:/bin",
           "bash", "--norc"});
     EXPECT_TRUE(shows("ready>"));

@@ -113,12 +113,12 @@ EngineerDeletion EngineerDeletion::begin(const Folder& folder, EngineerArchive& 
     std::vector<Entry> entries;
     Bytes record = std::to_string(deleted.value()) + "\n";
     for (const Text& name : FilesOfDeletion(folder, archiveNames)) {
-        const Entry& entry = entries.emplace_back(name, FingerprintOf(folder.locate(name)));
+        const Entry& entry = entries.emplace_back(Entry{name, FingerprintOf(folder.locate(name))});
         record += RecordLine(entry.fingerprint, entry.fileName);
     }
     ReplaceFile(folder.locate(recordName), record, Durability::OnDisk);
 
-    const EngineerDeletion deletion(folder, deleted, std::move(entries));
+    EngineerDeletion deletion(folder, deleted, std::move(entries));
     try {
         engineers.remove(deleted);
     } catch (const FileError&) {
