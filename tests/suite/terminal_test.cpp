@@ -26,8 +26,9 @@ class RealTerminal : public testing::Test {
 protected:
     /// As the front end does it: the suite alone in a window of its own, which it ends by ending.
     pid_t startInAWindow() const {
-        return std::stoi(terminal.tmux({"new-window", "-P", "-F", "#{pane_pid}", "-c", office.path(), "env",
-                                        "LANG=C", ZU_BUILD_FOLDER "/bin/ZU-INTRO"}));
+        const std::string suite = ZU_BUILD_FOLDER "/bin/ZU-INTRO";
+        return std::stoi(terminal.tmux(
+            {"new-window", "-P", "-F", "#{pane_pid}", "-c", office.path(), "env", "LANG=C", suite}));
     }
 
     ScratchFolder office;
