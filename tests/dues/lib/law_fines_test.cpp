@@ -35,9 +35,16 @@ TEST(LawFines, GoByUseAndByBracketsOfArea) {
         std::size_t brackets;
         Single contribution, annual;
     } cases[] = {
-        {A, 50, 1, 10000, 3000},      {A, 100, 2, 25000, 8000},      {A, 150, 3, 50000, 16000},
-        {A, 500, 4, 400000, 121000},  {A, 500.5, 5, 400500, 121150}, {B, 600, 5, 1170000, 356000},
-        {C, 600, 5, 1690000, 505000}, {Unset, 600, 5, 10000, 1000},
+        {A, 50, 1, 10000, 3000},
+        {A, 100, 2, 25000, 8000},
+        {A, 150, 3, 50000, 16000},
+        {A, 500, 4, 400000, 121000},
+        {A, 500.5, 5, 400500, 121150},
+        {B, 600, 5, 1170000, 356000},
+        {C, 600, 5, 1690000, 505000},
+        {Unset, 600, 5, 10000, 1000},
+        // 2379.26 times 2000: a sum of the brackets kept in a single comes to 4758521 and halves to 2379261.
+        {C, 756.65, 5, 2379260, 708645},
     };
     for (const auto& [use, area, brackets, contribution, annual] : cases) {
         SCOPED_TRACE(testing::Message() << NumberOf(use) << ", " << area);
