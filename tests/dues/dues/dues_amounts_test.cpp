@@ -115,6 +115,18 @@ TEST(DuesCompute, KeepsEveryCentOfALargeAdvance) {
     EXPECT_EQ(amounts.ikaAdvance, 198001.8125);
 }
 
+TEST(DuesCompute, AddsADrachmaAdvanceToTheOtherFundsUnrounded) {
+    // 101 day-wages owe 181.80 € of advance, 61948.3459 drachmae; with the 2253.60 of the other funds that
+    // is 64201.9459, kept as the single 64201.9453. The advance cut to a single first (61948.3477) would
+    // give 64201.9492.
+    const DuesAmounts amounts = AmountsAfter([](StudyBlock& study) {
+        study.startingPrice = 15000;
+        study.workDayWages = 101;
+    });
+    EXPECT_EQ(amounts.ikaAdvance, 61948.34765625);
+    EXPECT_EQ(amounts.otherFundsTotal, 64201.9453125);
+}
+
 TEST(DuesCompute, AddsUpTheSummaryBeforeRoundingIt) {
     // Drachma fees of 26.6 million put the total above 2^24, where a single holds only even numbers: each
     // sum of the summary is taken from the figures above it unrounded, and rounded once, when it is kept.

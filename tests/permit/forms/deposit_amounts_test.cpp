@@ -146,6 +146,16 @@ TEST(DepositAmounts, IkaAdvance) {
     }
 }
 
+TEST(DepositAmounts, TotalTheTsmedePartsUnrounded) {
+    // 3 % of the 8736866 drachmae of the architect is 262105.98: with the 150 of the work and the 75 of the
+    // civil engineer that is 262330.98, kept as the single 262330.96875 and printed 262330.97. Each part
+    // cut to a single before it is added would give 262331.00.
+    StudyBlock study = SampleStudy();
+    study.startingPrice = 15000;
+    study[StudyKind::Architectural].studyFee = 8734866;
+    EXPECT_EQ(ComputeDepositAmounts(study, 2).tsmedeTotal, 262330.96875);
+}
+
 TEST(DepositAmounts, ShareTheFundsPartAmongTheEngineers) {
     StudyBlock study = SampleStudy();
     study.programmingStudyFee = 300;
