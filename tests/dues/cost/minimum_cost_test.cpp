@@ -61,6 +61,8 @@ TEST(MinimumCost, EachPartHasAFormAndTheFirstTakesTheAuxiliarySpaces) {
          350,
          {147000}},
         {"the name of one is enough", {{commercialCentre, 0}, {shops, 100}}, 100, {42000}},
+        // 722.5 × 0.98 × 300 is 212415, half of the unit of 10, which rounds upwards.
+        {"a half of the rounding unit", {{flats, 722.5}}, 722.5, {212420}},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.name);

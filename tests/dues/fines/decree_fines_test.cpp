@@ -1,5 +1,6 @@
 #include "dues/fines/decree_fines.h"
 
+#include "platform/unicode.h"
 #include "tests/support/office_test.h"
 
 namespace zu::fines {
@@ -33,6 +34,17 @@ TEST(DecreeFines, GiveTheWorkedAmounts) {
         EXPECT_EQ(fines.constructionFine, construction);
         EXPECT_EQ(fines.annualFine, annual);
     }
+}
+
+TEST(DecreeFines, AddUpTheWholeAreaBeforeRoundingIt) {
+    // 19189.97 m² of dwellings, 49589.55 of a hotel and 133.99 of auxiliary spaces make 68913.51 m². The two
+    // main areas added up in a single first would print 68913.52.
+    StudyBlock study = FreshStudy();
+    study[SpaceKind::DwellingsTo150].useArea = 19189.97;
+    study[SpaceKind::Special2].useArea = 49589.55;
+    study.spaceUseNames[SpaceKind::Special2] = specialBuildingNames[1];
+    study[SpaceKind::Auxiliary].useArea = 133.99;
+    EXPECT_EQ(ToUtf8(BareNumber(ComputeDecreeFines(study).totalArea)), "68913.51");
 }
 
 TEST(DecreeFines, ClassifyEverySpecialBuilding) {
