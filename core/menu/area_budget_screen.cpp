@@ -47,7 +47,7 @@ void EditAdditionalDayWages(Console& console, StudyBlock& study) {
     for (;;) {
         const Text answer = console.ask(dayWagesQuestion);
         if (answer.empty() && study.additionalDayWages != 0) return;
-        const auto dayWages = answer.empty() ? std::optional<Single>(0) : ParseNumber(answer);
+        const auto dayWages = ValueOf(answer, 0);
         if (!dayWages || *dayWages < 0 || !IsWhole(*dayWages)) {
             console.tone();
         } else if (*dayWages != 0 || ConfirmUnusual(console)) {

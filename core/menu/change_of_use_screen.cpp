@@ -46,7 +46,7 @@ void Draw(Screen& screen, const StudyBlock& study) {
 /// An empty answer keeps the amount. Returns false when the answer is refused.
 bool EditAmount(Console& console, TextView prompt, Single& amount, double highest = HUGE_VAL) {
     const Text answer = console.ask(prompt);
-    const auto value = answer.empty() ? std::optional(amount) : ParseNumber(answer);
+    const auto value = ValueOf(answer, amount);
     if (!value || !IsAmount(*value) || *value > highest) {
         console.tone();
         return false;

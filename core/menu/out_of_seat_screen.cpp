@@ -69,7 +69,7 @@ bool AssignClass(Console& console, StudyBlock& study, OutOfSeatClass distance) {
 Single AskDesigners(Console& console, int studies) {
     for (;;) {
         const Text answer = console.ask(u" Πόσοι είναι οι μελετητές μηχανικοί εκτός έδρας;");
-        const auto designers = answer.empty() ? std::optional<Single>(0) : ParseNumber(answer);
+        const auto designers = ValueOf(answer, 0);
         if (!designers || !IsWhole(*designers) || (*designers <= 0 && !IsEmptyOrZero(answer))) {
             console.tone();
         } else if ((*designers >= 1 && *designers <= studies) || ConfirmUnusual(console)) {

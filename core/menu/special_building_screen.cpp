@@ -107,8 +107,7 @@ Single AskCoveredCoefficient(Console& console, const StudyBlock& study) {
 Single AskArea(Console& console, Single present, bool roof) {
     for (;;) {
         const Text answer = console.ask(u" ΕΜΒΑΔΟΝ=");
-        const auto area =
-            answer.empty() ? std::optional<Single>(roof ? Single() : present) : ParseNumber(answer);
+        const auto area = ValueOf(answer, roof ? Single() : present);
         if (area && *area >= 0) return *area;
         console.tone();
     }

@@ -42,6 +42,10 @@ std::optional<Single> ParseNumber(TextView line) {
     return number->value;
 }
 
+std::optional<Single> ValueOf(TextView answer, Single ifEmpty) {
+    return answer.empty() ? std::optional(ifEmpty) : ParseNumber(answer);
+}
+
 std::optional<int> ChoiceOf(TextView answer, int first, int last) {
     const double value = NumericValue(answer);
     if (value < first || value > last || !IsWhole(value)) return std::nullopt;

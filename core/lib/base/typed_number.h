@@ -17,6 +17,9 @@ Single NumericValue(TextView answer);
 /// The number that a line holds, blanks apart; nothing when it holds anything else.
 std::optional<Single> ParseNumber(TextView line);
 
+/// The same, where the empty line stands for `ifEmpty`.
+std::optional<Single> ValueOf(TextView answer, Single ifEmpty);
+
 /// The value of an answer when that is a whole number from `first` to `last`.
 std::optional<int> ChoiceOf(TextView answer, int first, int last);
 
