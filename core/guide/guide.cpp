@@ -47,6 +47,9 @@ void PrintGuide(Office& office) {
     console.show();
     office.printChannel.openPrinter(office.folder.locate(printerPortName));
     WritePrintedGuide(office.printChannel);
+    // The text runs on over the printer's pages; its last page is ended so that the next printout
+    // begins on a page of its own.
+    office.printChannel.formFeed();
     office.printChannel.close();
 }
 

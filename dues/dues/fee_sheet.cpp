@@ -150,6 +150,7 @@ void PrintFeeSheet(PrintChannel& out, const StudyBlock& study, FeeSheetForm form
         PrintDetailedAnalysis(out, study);
     } else {
         WriteSummaryAnalysis(out, study);
+        out.formFeed();  // nothing follows, so there is no paper to wait for
     }
 }
 

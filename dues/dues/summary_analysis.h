@@ -5,7 +5,7 @@
 
 namespace zu::dues {
 
-/// The table of the percents behind the fees. Its page is left open, without a form feed.
+/// The table of the percents behind the fees, the last page of the fee sheet.
 void WriteSummaryAnalysis(LineWriter& out, const StudyBlock& study);
 
 }  // namespace zu::dues

@@ -125,7 +125,7 @@ TEST_F(RealTerminal, EveryWayOutKeepsWhatWasPrintedForTheFrontEnd) {
         leave(suite);
         ASSERT_TRUE(HasEnded(suite));
         ASSERT_TRUE(office.has("KEIM-DOS.TXT"));
-        EXPECT_EQ(office.read("KEIM-DOS.TXT"), feeSheet + "\f");
+        EXPECT_EQ(office.read("KEIM-DOS.TXT"), feeSheet);
         EXPECT_FALSE(office.has("KM1"));
     }
 }

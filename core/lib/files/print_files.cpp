@@ -17,10 +17,8 @@ Path PathOf(const Folder& folder, Printout printout) {
     return folder.locate(PrintFileName(printout));
 }
 
-Bytes Joined(Printouts printouts) {
-    // The summary page of the fee sheet has no form feed of its own; a taxes sheet continues on it.
-    Bytes& feeSheet = printouts[Printout::FeeSheet];
-    if (!feeSheet.empty() && printouts[Printout::TaxesSheet].empty()) feeSheet += '\f';
+/// Every printout ends its last page itself, so the next one begins on a page of its own.
+Bytes Joined(const Printouts& printouts) {
     Bytes joined;
     for (const auto& [printout, content] : printouts) joined += content;
     return joined;

@@ -58,14 +58,14 @@ TEST_F(Guide, PagesForwardsAndBackwards) {
     EXPECT_EQ(row(8), " ΤΕΛΟΣ ΟΔΗΓΙΩΝ");
 }
 
-TEST_F(Guide, PrintsWithoutPageBreaksUnlessTheUserBacksOut) {
+TEST_F(Guide, PrintsWithoutPageBreaksButEndsItsLastPageUnlessTheUserBacksOut) {
     EXPECT_EQ(play(GuideMain, {"2", "1", "", "3"}), Program::Intro);
     EXPECT_EQ(tones(), 1);
     EXPECT_FALSE(scratch.has("LPT1"));
 
     play(GuideMain, {"2", ""});
     EXPECT_THAT(printed(), HasSubstr("2004\n\n\n        ΑΝΤΙ ΠΡΟΛΟΓΟΥ\n"));
-    EXPECT_THAT(printed(), EndsWith("καλή δουλειά.\n"));
+    EXPECT_THAT(printed(), EndsWith("καλή δουλειά.\n␌"));
     EXPECT_EQ(std::ranges::count(printed(), '\n'), 8 + 487);
 }
 

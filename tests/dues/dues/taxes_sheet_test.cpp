@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "dues/dues/dues.h"
 #include "tests/support/worked_study.h"
 
@@ -54,6 +56,35 @@ TEST_F(TaxesSheet, PrintsEveryOptionalLineToItsPrintFile) {
     EXPECT_EQ(ask(u"18", {"5", ""}), Program::Menu);
     ExpectPrintout(printed("KM2"), "dues/dues/taxes_sheet_in_full.txt");
     EXPECT_EQ(tones(), 1);
+}
+
+/// The pages of a printout, each ended by its form feed: none is left open and none is empty.
+std::vector<std::string> PagesOf(const std::string& printout) {
+    std::vector<std::string> pages;
+    for (const auto page : std::views::split(printout, std::string_view("␌"))) {
+        pages.emplace_back(page.begin(), page.end());
+    }
+    EXPECT_EQ(pages.back(), "") << "a page left open";
+    pages.pop_back();
+    for (const std::string& page : pages) {
+        EXPECT_NE(page.find_first_not_of(" \n"), std::string::npos) << "an empty page";
+    }
+    return pages;
+}
+
+TEST_F(TaxesSheet, BeginsOnAPageOfItsOwnAfterTheFeeSheetOnThePrinterAndUnderTheFrontEnd) {
+    for (const RunMode runMode : {RunMode::Plain, RunMode::Desk}) {
+        SCOPED_TRACE(static_cast<int>(runMode));
+        study.runMode = runMode;
+        ask(u"16", {"5"});
+        ask(u"18", {"5"});
+        if (runMode == RunMode::Desk) JoinPrintFiles(office.folder);
+        const std::vector<std::string> pages =
+            PagesOf(printed(runMode == RunMode::Desk ? "KEIM-DOS.TXT" : "LPT1"));
+        ASSERT_EQ(pages.size(), 3);
+        EXPECT_THAT(pages[1], testing::StartsWith("ΑΝΑΛΥΣΗ ΚΑΘΟΡΙΣΜΟΥ ΑΜΟΙΒΩΝ\n"));
+        EXPECT_THAT(pages[2], testing::StartsWith("                         Φ Ο Ρ Ο Λ Ο Γ Ι Κ Α"));
+    }
 }
 
 TEST_F(TaxesSheet, NamesAModificationAndAWholeExemption) {

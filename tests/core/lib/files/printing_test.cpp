@@ -36,10 +36,10 @@ TEST_F(Printing, ThePageReachesThePrinterBeforeThePause) {
     EXPECT_EQ(row(1), "Αλλάξτε σελίδα στο PRINTER και δώστε <ENTER> για να συνεχίσετε");
 }
 
-TEST_F(Printing, TheJoinEndsAFeeSheetThatNoTaxesSheetFollows) {
+TEST_F(Printing, TheJoinKeepsThePrintFilesByteForByteInTheirOrder) {
     const std::pair<std::map<std::string, Bytes>, Bytes> cases[] = {
         {{}, ""},
-        {{{"KM1", "fees"}, {"KM4", "cost"}}, "fees\fcost"},
+        {{{"KM1", "fees\f"}, {"KM4", "cost\f"}}, "fees\fcost\f"},
         {{{"km3", "forms"}, {"KM2", "taxes"}, {"KM1", "fees"}}, "feestaxesforms"},
     };
     for (const auto& [files, joined] : cases) {
