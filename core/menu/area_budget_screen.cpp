@@ -62,7 +62,7 @@ void EditAdditionalBudget(Console& console, StudyBlock& study) {
     for (;;) {
         const auto budget = console.askValue(u" ΔΩΣΤΕ  ΠΡΟΣΘΕΤΟ  ΑΝΑΛΥΤΙΚΟ ΠΡΟΥΠΟΛΟΓΙΣΜΟ : ");
         if (!budget) break;
-        if (!IsWhole(*budget)) {
+        if (!IsWhole(*budget) || TakesBudgetBelowZero(study, *budget)) {
             console.tone();
         } else if (!IsUnlikelyBudget(*budget) || ConfirmUnusual(console)) {
             additional.useArea = 0;

@@ -95,6 +95,10 @@ bool HasOnlyAuxiliarySpaces(const StudyBlock& study) {
     return study[SpaceKind::Auxiliary].useArea != 0 && CountWithArea(study, mainSpaceKinds) == 0;
 }
 
+bool TakesBudgetBelowZero(const StudyBlock& study, Single additionalBudget) {
+    return BudgetOf(study, measuredSpaceKinds) + additionalBudget < 0;
+}
+
 void AdoptAreaBudget(StudyBlock& study) {
     if (BudgetOf(study, measuredSpaceKinds) != 0) DropUnfoundedWageReductions(study);
     study.areaBudget = BudgetOf(study, allSpaceKinds);

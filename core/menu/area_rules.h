@@ -20,6 +20,10 @@ bool CanBecomeDemolition(const StudyBlock& study);
 /// The insurance and the minimum cost count auxiliary spaces by the main use that they serve.
 bool HasOnlyAuxiliarySpaces(const StudyBlock& study);
 
+/// The additional budget may deduct from what the areas give, but a budget of the work below 0 means
+/// nothing.
+bool TakesBudgetBelowZero(const StudyBlock& study, Single additionalBudget);
+
 /// Makes the sum of the kinds of space the budget of the study. When that is a new budget, the fees are
 /// cleared and it is shared out afresh.
 void AdoptAreaBudget(StudyBlock& study);

@@ -53,6 +53,28 @@ TEST_F(Budgets, AnAreaBelowZeroIsRefused) {
     EXPECT_EQ(study.budget, 5625 + 3750 + 500 + 100);  // at the zone coefficient of 0.75
 }
 
+TEST_F(Budgets, AnAdditionalBudgetMayDeductButNotBelowZero) {
+    const SpaceUseRow& additional = study[SpaceKind::AdditionalBudget];
+    answer({"13", "2", "100", "14", "1000", "10", ""});
+    EXPECT_EQ(study.budget, 7500 + 1000);  // 100 m2 at K = 0.75 and ETA = 100
+
+    // The areas give 7500, so a deduction of 7501 is refused and asked for again.
+    play(MenuMain, {"13", "14", "-7501"});
+    EXPECT_EQ(tones(), 1);
+    EXPECT_FALSE(shown("ΣΩΣΤΑ"));
+    EXPECT_THAT(row(23), testing::StartsWith(" ΔΩΣΤΕ  ΠΡΟΣΘΕΤΟ  ΑΝΑΛΥΤΙΚΟ ΠΡΟΥΠΟΛΟΓΙΣΜΟ :")) << screen();
+    answer({"13", "14", "-7501", "", "", ""});
+    EXPECT_EQ(additional.useBudget, 1000);
+    EXPECT_EQ(study.additionalDayWages, 10);
+    EXPECT_EQ(study.budget, 8500);
+
+    // One that leaves the budget at 0 is a deduction, and is confirmed as any unlikely budget is.
+    answer({"13", "14", "-7500", "1", "", ""});
+    EXPECT_EQ(tones(), 1);
+    EXPECT_EQ(additional.useBudget, -7500);
+    EXPECT_EQ(study.budget, 0);
+}
+
 TEST_F(Budgets, AValueTypedWithASlipIsRefusedAndLeftAsItWas) {
     using Field = Single (*)(const StudyBlock&);
     const struct {
