@@ -128,6 +128,15 @@ TEST_F(Forms, PrintsTheDepositNoteOfADrachmaStudyWithItsOptions) {
     ExpectPrintout(print(PermitForm::DepositNote), "permit/forms/drachma_deposit_note.txt");
 }
 
+TEST_F(Forms, QuotesTheTwoLimitsOfADrachmaStudyAlike) {
+    study = SampleStudy();
+    study.startingPrice = 15000;
+    // Both are 2.5 euro, 851.875 drachmae; the minimum is charged as it is.
+    const std::string note = print(PermitForm::DepositNote);
+    EXPECT_THAT(note, HasSubstr("-Παράβολο Δημοσίου 0.5%( μέγ. ποσό  851)"));
+    EXPECT_THAT(note, HasSubstr("-Δαπάνης έργου Χ0.2%(ελάχιστο ποσό  851)   851.88"));
+}
+
 TEST_F(Forms, AddsUpTheTsmedeVoucherOfThreeEngineersInDrachmae) {
     addEngineers();
     study = SampleStudy();
