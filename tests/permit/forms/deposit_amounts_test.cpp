@@ -53,9 +53,9 @@ TEST(DepositAmounts, FollowTheKindOfWorkAndTheExemptions) {
         {"an owner exempt in part",
          [](StudyBlock& study) { study.ownerExemption = 39707; },
          {1200.43, 300, 15.07, 315.44, 1.58, 6.61, 120.59, 25.44, 1669.72}},
-        {"an owner exempt from more than the budget, as in an older study",
+        {"an owner exempt from more than the budget, as in an older study: no TEE, as on the taxes sheet",
          [](StudyBlock& study) { study.ownerExemption = 120000; },
-         {0, 0, 0.07, 225, 0, 4.5, 2.5, 1.4, 8.47}},
+         {0, 0, 0, 225, 0, 4.5, 2.5, 1.4, 8.4}},
         {"a part exempt from KH beyond what the owner's exemption leaves",
          [](StudyBlock& study) {
              study.buildingKind = BuildingKind::Addition;
