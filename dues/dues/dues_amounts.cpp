@@ -41,7 +41,7 @@ BudgetContributions OwedOnBudget(const StudyBlock& study, Single taxableBudget) 
     const BudgetContributions owed = {
         .khContribution = RoundToCents(UnroundedKh(study, taxableBudget)),
         .municipalityContribution = RoundToCents(UnroundedMunicipality(study, taxableBudget)),
-        .workTee = taxableBudget > study.ownerExemption ? WorkTee(study, taxableBudget) : Single(),
+        .workTee = WorkTee(study, taxableBudget),
         .workTsmede = WorkTsmede(study, taxableBudget),
     };
     return AfterShareAndExemption(study, owed);

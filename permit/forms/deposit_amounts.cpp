@@ -15,7 +15,7 @@ constexpr KhBracket khBrackets[] = {{59, 0, 0.5}, {147, 0.44, 1}, {293, 1.91, 1.
 /// An engineer who pays the fund apart leaves on the note only the Polytechnic's third of its share.
 constexpr Single polytechnicPercent = 1;
 
-/// Less than this is only the rounding of the out-of-seat fees.
+/// In euro: less than this is only the rounding of the out-of-seat fees and of the sums.
 constexpr Single smallestRemainder = 5;
 
 Single TaxableBudget(const StudyBlock& study) {
@@ -106,7 +106,9 @@ void AddTsmedeShares(DepositAmounts& amounts, const StudyBlock& study, int engin
     Fees allFees = TotalFees(study);
     if (!study.tsmedeOnSupervision) allFees.supervision = 0;
     const Single remainder = allFees.supervision - namedFees + allFees.study;
-    if (std::abs(remainder) >= smallestRemainder) amounts.remainderShare = charge(nobody, remainder);
+    if (std::abs(remainder) >= smallestRemainder * CurrencyRate(study)) {
+        amounts.remainderShare = charge(nobody, remainder);
+    }
 }
 
 void AddDutiesAndTotal(DepositAmounts& amounts, const StudyBlock& study) {

@@ -21,16 +21,17 @@ Text AfterLimit(const Text& limit, Single amount, TextView after = u"") {
     return limit + (figure.starts_with(u' ') ? u"" : u" ") + figure;
 }
 
-// The two limits are quoted in whole drachmae.
+/// A limit in the currency of the study, as the note quotes it: in a drachma study, its whole drachmae.
+Text LimitText(const StudyBlock& study, Unrounded limit) {
+    return u" " + BareNumber(IsDrachmaStudy(study) ? std::floor(limit) : limit) + u")";
+}
 
 Text PublicFeeCapText(const StudyBlock& study) {
-    const Unrounded cap = PublicFeeCap(study);
-    return u" " + BareNumber(IsDrachmaStudy(study) ? RoundToUnit(cap) : cap) + u")";
+    return LimitText(study, PublicFeeCap(study));
 }
 
 Text MinimumStampText(const StudyBlock& study) {
-    const Unrounded minimum = study.minimumStampDuty * CurrencyRate(study);
-    return u" " + BareNumber(IsDrachmaStudy(study) ? std::floor(minimum) : minimum) + u")";
+    return LimitText(study, study.minimumStampDuty * CurrencyRate(study));
 }
 
 void WriteSummaryHead(LineWriter& out, const StudyBlock& study) {

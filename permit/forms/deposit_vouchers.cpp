@@ -117,9 +117,10 @@ void WriteTsmedeVoucher(LineWriter& out, const StudyBlock& study, const Engineer
     if (study.independentTsmede) out.line(u"ΠΛΗΡΩΝΕΤΑΙ ΜΟΝΟΝ Η ΕΙΣΦΟΡΑ ΤΟΥ ΜΗΧΑΝΙΚΟΥ ΥΠΕΡ ΕΜΠ");
     out.line(u"Μηχανικός                                       Αμοιβή       X",
              study.independentTsmede ? u"1.0%" : u"3.0%");
+    // Each part with its cents, under the rate, so that the lines add up to the total to the cent.
     for (const auto& [engineer, fee, part] : amounts.engineerShares) {
         out.line(Padded(engineers[engineer].name(), 42, u'.'), Picture(u"############", fee),
-                 Picture(u"############", part));
+                 Picture(u"#########.##", part));
     }
     if (const auto& rest = amounts.remainderShare) {
         out.line(amounts.engineerShares.empty() ? u"ΣΥΝΟΛΙΚΗ ΑΜΟΙΒΗ..........................."

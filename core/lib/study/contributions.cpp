@@ -55,6 +55,8 @@ Single KhByBrackets(std::span<const KhBracket> brackets, Single liable, Single c
 }
 
 Single WorkTee(const StudyBlock& study, Single taxableBudget) {
+    // Where nothing of the budget is left to charge, not even the minimum is owed.
+    if (taxableBudget <= study.ownerExemption) return 0;
     constexpr Single minimum = 0.07;  // in drachmae too
     return std::max<Single>(PerMilleOf(LessExempt(taxableBudget, study.ownerExemption), workTeePerMille),
                             minimum);

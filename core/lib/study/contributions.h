@@ -48,7 +48,7 @@ struct BudgetContributions {
     Single workTsmede;
 };
 
-/// The Technical Chamber's per mille of the budget that is not exempt, with its minimum.
+/// The Technical Chamber's per mille of the budget that is not exempt, with its minimum where any is left.
 Single WorkTee(const StudyBlock& study, Single taxableBudget);
 /// The engineers' fund's per mille of the same.
 Single WorkTsmede(const StudyBlock& study, Single taxableBudget);

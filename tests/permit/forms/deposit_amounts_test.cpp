@@ -1,5 +1,8 @@
 #include "permit/forms/deposit_amounts.h"
 
+#include <optional>
+#include <utility>
+
 #include "sample_study.h"
 
 namespace zu::forms {
@@ -50,9 +53,9 @@ TEST(DepositAmounts, FollowTheKindOfWorkAndTheExemptions) {
         {"an owner exempt in part",
          [](StudyBlock& study) { study.ownerExemption = 39707; },
          {1200.43, 300, 15.07, 315.44, 1.58, 6.61, 120.59, 25.44, 1669.72}},
-        {"an owner exempt from more than the budget, as in an older study",
+        {"an owner exempt from more than the budget, as in an older study: no TEE, as on the taxes sheet",
          [](StudyBlock& study) { study.ownerExemption = 120000; },
-         {0, 0, 0.07, 225, 0, 4.5, 2.5, 1.4, 8.47}},
+         {0, 0, 0, 225, 0, 4.5, 2.5, 1.4, 8.4}},
         {"a part exempt from KH beyond what the owner's exemption leaves",
          [](StudyBlock& study) {
              study.buildingKind = BuildingKind::Addition;
@@ -154,6 +157,61 @@ TEST(DepositAmounts, TotalTheTsmedePartsUnrounded) {
     study.startingPrice = 15000;
     study[StudyKind::Architectural].studyFee = 8734866;
     EXPECT_EQ(ComputeDepositAmounts(study, 2).tsmedeTotal, 262330.96875);
+}
+
+TEST(DepositAmounts, ChargeARemainderOfFiveEuroOrMoreInEitherCurrency) {
+    const struct {
+        const char* name;
+        Change change;
+        /// The fee of the remainder and its part, where there is one.
+        std::optional<std::pair<Single, Single>> remainder;
+    } cases[] = {
+        {"nobody's fee of 4.99 euro", [](StudyBlock& study) { study[StudyKind::Plumbing].studyFee = 4.99; },
+         std::nullopt},
+        {"nobody's fee of 5 euro", [](StudyBlock& study) { study[StudyKind::Plumbing].studyFee = 5; },
+         std::pair{5, 0.15}},
+        {"nobody's fee of 1703 drachmae",
+         [](StudyBlock& study) {
+             study.startingPrice = 15000;
+             study[StudyKind::Plumbing].studyFee = 1703;
+         },
+         std::nullopt},
+        {"nobody's fee of 1704 drachmae",
+         [](StudyBlock& study) {
+             study.startingPrice = 15000;
+             study[StudyKind::Plumbing].studyFee = 1704;
+         },
+         std::pair{1704, 51.12}},
+        // Beyond 2^24 a single holds even numbers only: the fees of the three engineers add up to 27733796
+        // one by one, and to 5 more kind by kind.
+        {"the rounding of the sums of large fees in drachmae",
+         [](StudyBlock& study) {
+             study.startingPrice = 15000;
+             SetFees(study, StudyKind::Architectural, 11319924, 5556509, Assigned(1, 1));
+             SetFees(study, StudyKind::Static, 5978087, 2862418, Assigned(2, 2));
+             SetFees(study, StudyKind::Plumbing, 614167, 1402694, Assigned(4, 4));
+         },
+         std::nullopt},
+        {"an engineer out of seat beyond the count typed, in drachmae",
+         [](StudyBlock& study) {
+             study.startingPrice = 15000;
+             study.lambda = 78.37;
+             study[StudyKind::Static].studyOutOfSeatClass = OutOfSeatClass::To75Km;
+         },
+         std::pair{-156740, -4702.2}},
+    };
+    for (const auto& [name, change, remainder] : cases) {
+        StudyBlock study = SampleStudy();
+        change(study);
+        const DepositAmounts amounts = ComputeDepositAmounts(study, 4);
+        if (remainder) {
+            EXPECT_THAT(amounts.remainderShare,
+                        Optional(FieldsAre(nobody, remainder->first, remainder->second)))
+                << name;
+        } else {
+            EXPECT_FALSE(amounts.remainderShare) << name;
+        }
+    }
 }
 
 TEST(DepositAmounts, ShareTheFundsPartAmongTheEngineers) {

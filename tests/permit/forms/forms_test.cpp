@@ -128,6 +128,37 @@ TEST_F(Forms, PrintsTheDepositNoteOfADrachmaStudyWithItsOptions) {
     ExpectPrintout(print(PermitForm::DepositNote), "permit/forms/drachma_deposit_note.txt");
 }
 
+TEST_F(Forms, QuotesTheTwoLimitsOfADrachmaStudyAlike) {
+    study = SampleStudy();
+    study.startingPrice = 15000;
+    // Both are 2.5 euro, 851.875 drachmae; the minimum is charged as it is.
+    const std::string note = print(PermitForm::DepositNote);
+    EXPECT_THAT(note, HasSubstr("-Παράβολο Δημοσίου 0.5%( μέγ. ποσό  851)"));
+    EXPECT_THAT(note, HasSubstr("-Δαπάνης έργου Χ0.2%(ελάχιστο ποσό  851)   851.88"));
+}
+
+TEST_F(Forms, AddsUpTheTsmedeVoucherOfThreeEngineersInDrachmae) {
+    addEngineers();
+    study = SampleStudy();
+    study.startingPrice = 15000;
+    study.budget = 34075000;
+    SetFees(study, StudyKind::Architectural, 1022250, 681500, Assigned(1, 1));
+    SetFees(study, StudyKind::Static, 511125, 340750, Assigned(2, 2));
+    SetFees(study, StudyKind::Plumbing, 74965, 37483, Assigned(4, 4));
+    // Nobody's, and less than 5 euro: no remainder is charged on it, as in a study in euro.
+    study[StudyKind::Topographical].studyFee = 1500;
+
+    const std::string note = print(PermitForm::DepositNote);
+    const auto voucher = note.find("Προυπολογισμός", note.find("Κράτηση για ΤΣ.Μ.Ε.Δ.Ε"));
+    EXPECT_EQ(note.substr(voucher, note.find("␌", voucher) - voucher),
+              "Προυπολογισμός  34075000 X1.5o/oo.....................     51112.50\n"
+              "Μηχανικός                                       Αμοιβή       X3.0%\n"
+              "ΠΑΠΑΔΟΠΟΥΛΟΥ ΕΛΕΝΗ........................     1703750    51112.50\n"
+              "ΧΑΤΖΗΚΩΝΣΤΑΝΤΙΝΙΔΗΣ ΚΩΝΣΤΑΝΤΙΝΟΣ-ΜΑΡΙΟΣ...      851875    25556.25\n"
+              "ΔΗΜΟΥ ΑΡΗΣ................................      112448     3373.44\n"
+              "                                               Σύνολο     131154.69\n");
+}
+
 TEST_F(Forms, MarksAnIkaAdvanceThatIsNoShareOfTheContributions) {
     study = SampleStudy();
     study.workDayWages = 10;
