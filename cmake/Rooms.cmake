@@ -7,10 +7,18 @@ function(zu_room folder)
   string(REPLACE "/" "_" uses "${room_USES}")
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
 
+  # The view links the room's own headers one by one, so that a room nested in it (platform/desktop in
+  # platform) stays out of sight.
   set(view ${PROJECT_BINARY_DIR}/rooms/${target})
-  cmake_path(GET folder PARENT_PATH parent)
-  file(MAKE_DIRECTORY ${view}/${parent})
-  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${view}/${folder} SYMBOLIC)
+  if(IS_SYMLINK ${view}/${folder})
+    file(REMOVE ${view}/${folder})  # an older build linked the whole folder
+  endif()
+  file(MAKE_DIRECTORY ${view}/${folder})
+  file(GLOB headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+  foreach(header IN LISTS headers)
+    cmake_path(GET header FILENAME name)
+    file(CREATE_LINK ${header} ${view}/${folder}/${name} SYMBOLIC)
+  endforeach()
 
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${view})
