@@ -1,5 +1,3 @@
-#include <ranges>
-
 #include "dues/dues/dues.h"
 #include "tests/support/worked_study.h"
 
@@ -60,12 +58,14 @@ TEST_F(TaxesSheet, PrintsEveryOptionalLineToItsPrintFile) {
 
 /// The pages of a printout, each ended by its form feed: none is left open and none is empty.
 std::vector<std::string> PagesOf(const std::string& printout) {
+    const std::string formFeed = "␌";
     std::vector<std::string> pages;
-    for (const auto page : std::views::split(printout, std::string_view("␌"))) {
-        pages.emplace_back(page.begin(), page.end());
+    std::size_t begin = 0;
+    for (std::size_t end; (end = printout.find(formFeed, begin)) != std::string::npos;) {
+        pages.push_back(printout.substr(begin, end - begin));
+        begin = end + formFeed.size();
     }
-    EXPECT_EQ(pages.back(), "") << "a page left open";
-    pages.pop_back();
+    EXPECT_EQ(begin, printout.size()) << "a page left open";
     for (const std::string& page : pages) {
         EXPECT_NE(page.find_first_not_of(" \n"), std::string::npos) << "an empty page";
     }
