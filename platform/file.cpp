@@ -22,11 +22,22 @@ struct stat StatusOf(const Descriptor& file) {
     return status;
 }
 
+/// What the path leads to, through any links; nothing when that is missing.
+std::optional<struct stat> StatusOf(const Path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0) return status;
+    if (errno == ENOENT) return std::nullopt;
+    throw FileError(path, errno);
+}
+
+void ExpectRegular(const Path& path, mode_t mode) {
+    if (!S_ISREG(mode)) throw FileError(path, S_ISDIR(mode) ? EISDIR : ESPIPE);
+}
+
 /// Opening does not block, so a pipe in the place of a data file is an error and not a hang.
 Descriptor OpenRegular(const Path& path, int flags) {
     Descriptor file(path, flags | O_NONBLOCK);
-    const auto mode = StatusOf(file).st_mode;
-    if (!S_ISREG(mode)) throw FileError(path, S_ISDIR(mode) ? EISDIR : ESPIPE);
+    ExpectRegular(path, StatusOf(file).st_mode);
     return file;
 }
 
@@ -35,9 +46,8 @@ Descriptor OpenLocked(const Path& path, int flags = O_RDWR | O_CREAT) {
     for (;;) {
         Descriptor file = OpenRegular(path, flags);
         file.check(::flock(file.number(), LOCK_EX));
-        struct stat named {};
-        if (::stat(path.c_str(), &named) != 0 && errno != ENOENT) throw FileError(path, errno);
-        if (named.st_ino == StatusOf(file).st_ino) return file;
+        const auto named = StatusOf(path);
+        if (named && named->st_ino == StatusOf(file).st_ino) return file;
     }
 }
 
@@ -173,6 +183,24 @@ bool FileExists(const Path& path) {
     if (::lstat(path.c_str(), &status) == 0) return true;
     if (errno == ENOENT) return false;
     throw FileError(path, errno);
+}
+
+bool IsRegularFile(const Path& path) {
+    const auto status = StatusOf(path);
+    return status && S_ISREG(status->st_mode);
+}
+
+std::optional<std::uintmax_t> FileSize(const Path& path) {
+    const auto status = StatusOf(path);
+    if (!status) return std::nullopt;
+    ExpectRegular(path, status->st_mode);
+    return static_cast<std::uintmax_t>(status->st_size);
+}
+
+bool IsSameFile(const Path& one, const Path& other) {
+    const auto first = StatusOf(one);
+    const auto second = StatusOf(other);
+    return first && second && first->st_dev == second->st_dev && first->st_ino == second->st_ino;
 }
 
 void ReplaceFile(const Path& path, BytesView content, Durability durability) {

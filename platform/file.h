@@ -98,6 +98,15 @@ DiskRoom RoomOnDiskOf(const Path& path);
 
 /// A file that cannot be looked at is an error, and not a missing file.
 bool FileExists(const Path& path);
+/// Whether the path leads to a regular file, through any links. A missing file, a link that leads nowhere,
+/// a folder or a device is none; a path that cannot be looked at is an error.
+bool IsRegularFile(const Path& path);
+/// The size of the file that the path leads to; nothing when it is missing. A folder or a device in its
+/// place is an error, as when it is opened, and so is a path that cannot be looked at.
+std::optional<std::uintmax_t> FileSize(const Path& path);
+/// Whether two paths lead to one file, also when their names differ in case or one is a link. A missing
+/// file is the same as no other; a path that cannot be looked at is an error.
+bool IsSameFile(const Path& one, const Path& other);
 /// Gives a file a new content, wholly or not at all.
 void ReplaceFile(const Path& path, BytesView content, Durability durability);
 /// A file that is already gone is no error.

@@ -56,10 +56,46 @@ TEST(File, APipeThatNobodyServesIsAnErrorAndNoHang) {
 TEST(File, OneThatCannotBeLookedAtIsAnErrorAndNotMissing) {
     const ScratchFolder scratch;
     fs::create_symlink("LOOP", scratch / "LOOP");
+    scratch.write("ARX-0", "");
+    const Path unseen = scratch / "LOOP" / "KM1";
     EXPECT_FALSE(FileExists(scratch / "KM1"));
     EXPECT_NO_THROW(RemoveFile(scratch / "KM1"));
-    EXPECT_THROW(FileExists(scratch / "LOOP" / "KM1"), FileError);
-    EXPECT_THROW(RemoveFile(scratch / "LOOP" / "KM1"), FileError);
+    EXPECT_THROW(FileExists(unseen), FileError);
+    EXPECT_THROW(RemoveFile(unseen), FileError);
+    const auto failsThere = testing::Throws<FileError>(testing::Property(&FileError::path, unseen));
+    EXPECT_THAT([&] { IsRegularFile(unseen); }, failsThere);
+    EXPECT_THAT([&] { FileSize(unseen); }, failsThere);
+    EXPECT_THAT([&] { IsSameFile(scratch / "ARX-0", unseen); }, failsThere);
+    EXPECT_THAT([&] { IsSameFile(scratch / "KM1", unseen); }, failsThere);
+}
+
+TEST(File, IsLookedAtThroughLinksAndAMissingOneIsNoneAndHasNoSize) {
+    const ScratchFolder scratch;
+    scratch.write("ARX-0", "0123456789");
+    scratch.write("ARX-1", "0123456789");
+    fs::create_directory(scratch / "ARX-2");
+    fs::create_symlink("ARX-0", scratch / "LINK");
+    fs::create_symlink("ARX-9", scratch / "BROKEN");
+    const auto at = [&](const char* name) { return scratch / name; };
+
+    EXPECT_TRUE(IsRegularFile(at("ARX-0")));
+    EXPECT_TRUE(IsRegularFile(at("LINK")));
+    EXPECT_FALSE(IsRegularFile(at("ARX-2")));
+    EXPECT_FALSE(IsRegularFile(at("ARX-9")));
+    EXPECT_FALSE(IsRegularFile(at("BROKEN")));
+
+    EXPECT_EQ(FileSize(at("ARX-0")), 10u);
+    EXPECT_EQ(FileSize(at("LINK")), 10u);
+    EXPECT_EQ(FileSize(at("ARX-9")), std::nullopt);
+    EXPECT_EQ(FileSize(at("BROKEN")), std::nullopt);
+    EXPECT_THROW(FileSize(at("ARX-2")), FileError);
+
+    EXPECT_TRUE(IsSameFile(at("ARX-0"), at("LINK")));
+    EXPECT_TRUE(IsSameFile(at("ARX-2"), at("ARX-2")));
+    EXPECT_FALSE(IsSameFile(at("ARX-0"), at("ARX-1")));
+    EXPECT_FALSE(IsSameFile(at("ARX-0"), at("ARX-9")));
+    EXPECT_FALSE(IsSameFile(at("ARX-9"), at("ARX-9")));
+    EXPECT_FALSE(IsSameFile(at("BROKEN"), at("ARX-9")));
 }
 
 TEST(Folder, MatchesNamesInAnyCaseAndMakesNewOnesInCapitals) {

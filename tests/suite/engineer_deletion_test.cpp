@@ -91,6 +91,33 @@ TEST_F(EngineerDeletion, CutShortAtTheArchivePromptIsFinishedAtTheNextStart) {
     EXPECT_EQ(files(), after);
 }
 
+// A link that leads to itself stands for an archive that cannot be looked at: each look at it fails.
+TEST_F(EngineerDeletion, IsRefusedWithNothingChangedWhenAnArchiveCannotBeLookedAt) {
+    std::filesystem::create_symlink("ARX-2", scratch / "ARX-2");
+
+    work({"22", "4", "2", "1", ""});
+
+    EXPECT_TRUE(shown(" Σφάλμα στο αρχείο " + (scratch / "ARX-2").string() + "\n"));
+    std::filesystem::remove(scratch / "ARX-2");
+    EXPECT_EQ(files(), before);
+}
+
+TEST_F(EngineerDeletion, IsFinishedOnlyOnceEachArchiveCanBeLookedAtAgain) {
+    work({"22", "4", "2", "1", "0"});
+    std::filesystem::rename(scratch / "ARX-1", scratch / "KEPT");
+    std::filesystem::create_symlink("ARX-1", scratch / "ARX-1");
+
+    study = FreshStudy();
+    EXPECT_EQ(play(intro::IntroMain, {""}), Program::None);
+    EXPECT_TRUE(shown(" Σφάλμα στο αρχείο " + (scratch / "ARX-1").string() + "\n"));
+    EXPECT_TRUE(scratch.has("ST-MHX.DEL"));
+
+    std::filesystem::remove(scratch / "ARX-1");
+    std::filesystem::rename(scratch / "KEPT", scratch / "ARX-1");
+    startAgain({"", "0"});
+    EXPECT_EQ(files(), after);
+}
+
 TEST_F(EngineerDeletion, AKillAtAnyFileOperationLeavesAllOldOrAllNewOnceStartedAgain) {
     for (int operation = 1;; ++operation) {
         SCOPED_TRACE("operation " + std::to_string(operation));

@@ -1,6 +1,7 @@
 #include "file_faults.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -48,6 +49,7 @@ ZU_WRAP(int, flock, (int file, int operation), (file, operation))
 ZU_WRAP(int, fsync, (int file), (file))
 ZU_WRAP(int, rename, (const char* from, const char* to), (from, to))
 ZU_WRAP(int, unlink, (const char* path), (path))
+ZU_WRAP(int, stat, (const char* path, struct stat* status), (path, status))
 
 /// A long write is taken in halves, so that the disk can also fill in the middle of it.
 extern "C" ssize_t __real_write(int file, const void* bytes, size_t count);

@@ -34,7 +34,8 @@ const Errand errands[] = {
     {"ReadingAStudy", RunMode::Plain, {"15", "9", ""}, {"21", "5", "1", "1", "8"}},
     {"DeletingAStudy", RunMode::Plain, saveACopy, {"21", "6", "1", "1", "8"}},
     {"AddingAnEngineer", RunMode::Plain, {}, day::AddEngineer("ΖΗΣΗΣ", "ΚΩΣΤΑΣ")},
-    {"DeletingAnEngineer", RunMode::Plain, {}, {"22", "4", "2", "1", "0", "", "1", "5"}},
+    // The archive is named twice, as a user may: the second time it is found to be the one already done.
+    {"DeletingAnEngineer", RunMode::Plain, {}, {"22", "4", "2", "1", "0", "0", "", "1", "5"}},
     {"PrintingToThePort", RunMode::Plain, {}, day::PrintEverything()},
     {"PrintingToAFile", RunMode::Desk, {"18", "5"}, {"18", "1", "5"}},
     {"PrintingTheForms", RunMode::Desk, {}, {"11", "4", "18", ""}},

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
 #include <string>
 
 #include "platform/file.h"
@@ -29,17 +28,12 @@ std::uint64_t FingerprintOf(const Path& path) {
     return fingerprint;
 }
 
-/// A folder or a broken link in the listing is no archive, and its renumbering fails anyway.
-bool IsFile(const Path& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
-
-/// The engineers' file, and the archives that can be renumbered.
+/// The engineers' file, and the archives that can be renumbered: a folder or a broken link in the listing
+/// is no archive, and its renumbering fails anyway.
 std::vector<Text> FilesOfDeletion(const Folder& folder, std::span<const Text> archiveNames) {
     std::vector<Text> names = {Text(engineersFileName)};
     for (const Text& name : archiveNames) {
-        if (name.find(u'\n') == Text::npos && IsFile(folder.locate(name))) names.push_back(name);
+        if (name.find(u'\n') == Text::npos && IsRegularFile(folder.locate(name))) names.push_back(name);
     }
     return names;
 }
@@ -98,9 +92,7 @@ std::optional<std::uintmax_t> EngineerDeletion::roomLacking(const Folder& folder
     for (const Text& name : names) {
         const Path path = folder.locate(name);
         const DiskRoom room = RoomOnDiskOf(FileExists(path) ? path : folder.path());
-        std::error_code missing;
-        const std::uintmax_t size = std::filesystem::file_size(path, missing);
-        const std::uintmax_t neededHere = room.taken(missing ? 0 : size) + room.taken(recordSize);
+        const std::uintmax_t neededHere = room.taken(FileSize(path).value_or(0)) + room.taken(recordSize);
         needed = std::max(needed, neededHere);
         lacking = lacking || room.free < neededHere;
     }
@@ -130,7 +122,7 @@ EngineerDeletion EngineerDeletion::begin(const Folder& folder, EngineerArchive& 
 
 bool EngineerDeletion::hasChanged(const Entry& entry) const {
     const Path path = folder_.locate(entry.fileName);
-    return !IsFile(path) || FingerprintOf(path) != entry.fingerprint;
+    return !IsRegularFile(path) || FingerprintOf(path) != entry.fingerprint;
 }
 
 std::vector<Text> EngineerDeletion::finish() const {

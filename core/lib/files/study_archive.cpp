@@ -1,7 +1,6 @@
 #include "core/lib/files/study_archive.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "platform/unicode.h"
 
@@ -75,8 +74,7 @@ StudyArchive::StudyArchive(const Folder& folder, TextView name)
     : path_(folder.locate(Text(archiveFileNamePrefix).append(name))) {}
 
 bool StudyArchive::isSameFileAs(const StudyArchive& other) const {
-    std::error_code missing;
-    return std::filesystem::equivalent(path_, other.path_, missing);
+    return IsSameFile(path_, other.path_);
 }
 
 void StudyArchive::open() const {

@@ -99,6 +99,14 @@ TEST_F(Archive, RenumberingChangesOnlyTheNumbersOfTheEngineers) {
     EXPECT_EQ(scratch.read("ARX-0"), first.bytes + second.number(19, 12, 0).bytes + beyondAGap);
 }
 
+// Taken for another, an archive named twice is renumbered twice, and its studies go to other engineers.
+TEST_F(Archive, ThatCannotBeLookedAtIsNotTakenForAnotherOne) {
+    scratch.write("ARX-0", "");
+    std::filesystem::create_symlink("ARX-L", scratch / "ARX-L");  // each look at it fails
+    EXPECT_THROW(StudyArchive(office.folder, u"L").isSameFileAs(archive), FileError);
+    EXPECT_THROW(archive.isSameFileAs(StudyArchive(office.folder, u"L")), FileError);
+}
+
 TEST_F(Archive, AnAreaTakesBothSeparatorsAndAnyCase) {
     std::filesystem::create_directories(scratch / "Old/2004");
     const Text absolute = scratch.path().u16string() + u"/OLD\\2004\\";
