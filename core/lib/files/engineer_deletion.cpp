@@ -10,7 +10,6 @@
 namespace zu {
 namespace {
 
-constexpr TextView recordName = u"ST-MHX.DEL";
 constexpr TextView engineersFileName = u"ST-MHX";
 constexpr std::size_t archivePrefixLength = 4;  // "ARX-"
 constexpr std::size_t fingerprintDigits = 16;
@@ -48,7 +47,7 @@ Bytes RecordLine(std::uint64_t fingerprint, TextView fileName) {
 }  // namespace
 
 std::optional<EngineerDeletion> EngineerDeletion::unfinished(const Folder& folder) {
-    const Path path = folder.locate(recordName);
+    const Path path = folder.locate(engineerDeletionFileName);
     if (!FileExists(path)) return std::nullopt;
     const Bytes content = InputFile(path).readAll();
     BytesView rest = content;
@@ -108,7 +107,7 @@ EngineerDeletion EngineerDeletion::begin(const Folder& folder, EngineerArchive& 
         const Entry& entry = entries.emplace_back(Entry{name, FingerprintOf(folder.locate(name))});
         record += RecordLine(entry.fingerprint, entry.fileName);
     }
-    ReplaceFile(folder.locate(recordName), record, Durability::OnDisk);
+    ReplaceFile(folder.locate(engineerDeletionFileName), record, Durability::OnDisk);
 
     EngineerDeletion deletion(folder, deleted, std::move(entries));
     try {
@@ -143,7 +142,7 @@ std::vector<Text> EngineerDeletion::finish() const {
 }
 
 void EngineerDeletion::end() const {
-    RemoveFile(folder_.locate(recordName));
+    RemoveFile(folder_.locate(engineerDeletionFileName));
 }
 
 void EngineerDeletion::discard() const noexcept {

@@ -10,6 +10,9 @@
 
 namespace zu {
 
+/// The record of a deletion in progress, beside the engineers' file.
+inline constexpr TextView engineerDeletionFileName = u"ST-MHX.DEL";
+
 /// The deletion of an engineer and the renumbering of the archives that follows it, as one change.
 ///
 /// While it runs, the record "ST-MHX.DEL" lies beside the engineers' file. It is written before the

@@ -5,6 +5,7 @@
 
 #include "core/lib/base/numbered_table.h"
 #include "core/lib/files/engineer_archive.h"
+#include "core/lib/files/engineer_deletion.h"
 #include "core/lib/files/letter_file.h"
 #include "core/lib/files/print_files.h"
 #include "core/lib/files/settings_file.h"
@@ -17,8 +18,8 @@ namespace {
 
 bool IsSuiteFile(TextView name) {
     const Text capitals = Capitals(name);
-    constexpr std::array fixedNames = {settingsFileName, engineerFileName, letterFileName,
-                                       joinedPrintFileName, guideFileName};
+    constexpr std::array fixedNames = {settingsFileName,    engineerFileName, letterFileName,
+                                       joinedPrintFileName, guideFileName,    engineerDeletionFileName};
     constexpr auto printouts = enumeratorsBetween<Printout::FeeSheet, Printout::CostForms>;
     return capitals.starts_with(archiveFileNamePrefix) ||
            std::ranges::find(fixedNames, capitals) != fixedNames.end() ||

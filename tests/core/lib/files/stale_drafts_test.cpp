@@ -15,11 +15,12 @@ using testing::ElementsAre;
 TEST(StaleDrafts, OnlyThoseOfTheSuitesOwnFilesAreRemoved) {
     const ScratchFolder scratch;
     fs::create_directory(scratch / "elsewhere");
-    for (const char* name : {"IKA", "arx-b", "KM1", "elsewhere/archive", "VU-DOVU.DOC", "notes"}) {
+    for (const char* name :
+         {"IKA", "arx-b", "KM1", "ST-MHX.DEL", "elsewhere/archive", "VU-DOVU.DOC", "notes"}) {
         scratch.write(name, "file");
     }
-    for (const char* name :
-         {".IKA.new", ".arx-b.new", ".KM1.new", "elsewhere/.archive.new", ".VU-DOVU.DOC.new", ".notes.new"}) {
+    for (const char* name : {".IKA.new", ".arx-b.new", ".KM1.new", ".ST-MHX.DEL.new",
+                             "elsewhere/.archive.new", ".VU-DOVU.DOC.new", ".notes.new"}) {
         scratch.write(name, "half a draft");
     }
     fs::create_symlink("elsewhere/archive", scratch / "ARX-0");
@@ -27,7 +28,7 @@ TEST(StaleDrafts, OnlyThoseOfTheSuitesOwnFilesAreRemoved) {
     RemoveStaleDrafts(Folder(scratch.path()));
 
     EXPECT_THAT(scratch.names(), ElementsAre(".VU-DOVU.DOC.new", ".notes.new", "ARX-0", "IKA", "KM1",
-                                             "VU-DOVU.DOC", "arx-b", "elsewhere", "notes"));
+                                             "ST-MHX.DEL", "VU-DOVU.DOC", "arx-b", "elsewhere", "notes"));
     EXPECT_FALSE(fs::exists(scratch / "elsewhere/.archive.new"));
 }
 
