@@ -4,6 +4,7 @@
 #include "core/lib/files/engineer_deletion.h"
 #include "core/lib/files/study_archive.h"
 #include "core/lib/ui/file_error_notice.h"
+#include "core/lib/ui/file_listing.h"
 #include "core/staff/renumber_archives.h"
 
 namespace zu::staff {
@@ -51,6 +52,16 @@ void RefuseForWantOfRoom(Console& console, std::uintmax_t roomNeeded) {
     console.waitForEnter(u" Δώστε <ENTER> για να συνεχίσετε.");
 }
 
+/// The record of the deletion stays for these archives, and the next start renumbers them.
+void TellLeftBehind(Console& console, std::span<const Text> fileNames) {
+    console.line();
+    console.tone();
+    console.line(u" ΔΕΝ ενημερώθηκαν τα αρχεία μελετών:");
+    WriteFileListing(console, fileNames);
+    console.line(u" Θα ενημερωθούν όταν ξεκινήσετε πάλι το πρόγραμμα.");
+    console.waitForEnter(u" Δώστε <ENTER> για να συνεχίσετε.");
+}
+
 }  // namespace
 
 void DeleteEngineer(Office& office, EngineerArchive& engineers) {
@@ -64,8 +75,10 @@ void DeleteEngineer(Office& office, EngineerArchive& engineers) {
     }
     const EngineerDeletion deletion = EngineerDeletion::begin(office.folder, engineers, *number, fileNames);
     RenumberEngineers(office.study, *number);
-    RenumberArchives(office, fileNames, *number);
-    deletion.end();
+    const std::vector<StudyArchive> failed = RenumberArchives(office, fileNames, *number);
+    if (const std::vector<Text> leftBehind = deletion.end(failed); !leftBehind.empty()) {
+        TellLeftBehind(office.console, leftBehind);
+    }
 }
 
 }  // namespace zu::staff

@@ -1,6 +1,5 @@
 #include "core/staff/renumber_archives.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "core/lib/files/study_archive.h"
@@ -47,7 +46,7 @@ void RenumberArchiveFile(Console& console, const StudyArchive& archive, Engineer
     if (!archive.exists()) {
         console.tone();
         console.line(u" Δεν υπάρχει αρχείο με αυτό το όνομα.");
-    } else if (std::ranges::any_of(done, [&](const auto& other) { return archive.isSameFileAs(other); })) {
+    } else if (archive.isAmong(done)) {
         console.line(u" Το αρχείο αυτό έχει ήδη ενημερωθεί.");
     } else {
         archive.renumberEngineers(deleted);
@@ -57,14 +56,18 @@ void RenumberArchiveFile(Console& console, const StudyArchive& archive, Engineer
 
 }  // namespace
 
-void RenumberArchives(Office& office, std::span<const Text> fileNames, EngineerNumber deleted) {
+std::vector<StudyArchive> RenumberArchives(Office& office, std::span<const Text> fileNames,
+                                           EngineerNumber deleted) {
     Console& console = office.console;
     DrawReminder(console, fileNames);
     std::vector<StudyArchive> done;
+    std::vector<StudyArchive> failed;
     while (const auto name = AskArchiveName(console)) {
+        const StudyArchive archive(office.folder, *name);
         try {
-            RenumberArchiveFile(console, StudyArchive(office.folder, *name), deleted, done);
+            RenumberArchiveFile(console, archive, deleted, done);
         } catch (const FileError& error) {
+            failed.push_back(archive);
             console.tone();
             console.line(u" ", DescribeFailedFile(error));
             console.line(u" ", error.reason());
@@ -72,6 +75,8 @@ void RenumberArchives(Office& office, std::span<const Text> fileNames, EngineerN
             console.line(u" Το αρχείο ΔΕΝ ενημερώθηκε. Μπορείτε να δώσετε ξανά το όνομά του.");
         }
     }
+    std::erase_if(failed, [&](const StudyArchive& archive) { return archive.isAmong(done); });
+    return failed;
 }
 
 }  // namespace zu::staff

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <map>
 
 #include "core/intro/intro.h"
@@ -116,6 +117,35 @@ TEST_F(EngineerDeletion, IsFinishedOnlyOnceEachArchiveCanBeLookedAtAgain) {
     std::filesystem::rename(scratch / "KEPT", scratch / "ARX-1");
     startAgain({"", "0"});
     EXPECT_EQ(files(), after);
+}
+
+TEST_F(EngineerDeletion, AnArchiveThatCouldNotBeRenumberedKeepsTheRecordUntilAStartRenumbersIt) {
+    const Bytes unnamed = Archive({301});  // never named, so never renumbered
+    Files withUnnamed = before;
+    withUnnamed["ARX-2"] = unnamed;
+    put(withUnnamed);
+    std::filesystem::create_directory(scratch / ".ARX-1.new");  // in the way of the draft, even for root
+
+    work({"22", "4", "2", "1", "0", "1", "", "1", "", "5"});
+    EXPECT_TRUE(shown(" Το αρχείο ΔΕΝ ενημερώθηκε. Μπορείτε να δώσετε ξανά το όνομά του.\n"));
+    EXPECT_TRUE(
+        shown(" ΔΕΝ ενημερώθηκαν τα αρχεία μελετών:\n ARX-1\n"
+              " Θα ενημερωθούν όταν ξεκινήσετε πάλι το πρόγραμμα.\n"));
+    EXPECT_EQ(scratch.read("ARX-0"), after.at("ARX-0"));
+    EXPECT_EQ(scratch.read("ARX-1"), before.at("ARX-1"));
+
+    const Files kept = files();
+    study = FreshStudy();
+    EXPECT_EQ(play(intro::IntroMain, {""}), Program::None);
+    EXPECT_TRUE(shown(" Διορθώστε το πρόβλημα και ξεκινήστε πάλι το πρόγραμμα.\n"));
+    EXPECT_EQ(files(), kept);
+
+    std::filesystem::remove(scratch / ".ARX-1.new");
+    startAgain({"", "0"});
+    EXPECT_TRUE(shown(" Ολοκληρώθηκε τώρα.\n Ενημερώθηκαν τα αρχεία μελετών:\n ARX-1\n"));
+    Files expected = after;
+    expected["ARX-2"] = unnamed;
+    EXPECT_EQ(files(), expected);
 }
 
 TEST_F(EngineerDeletion, AKillAtAnyFileOperationLeavesAllOldOrAllNewOnceStartedAgain) {

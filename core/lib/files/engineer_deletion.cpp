@@ -102,14 +102,11 @@ std::optional<std::uintmax_t> EngineerDeletion::roomLacking(const Folder& folder
 EngineerDeletion EngineerDeletion::begin(const Folder& folder, EngineerArchive& engineers,
                                          EngineerNumber deleted, std::span<const Text> archiveNames) {
     std::vector<Entry> entries;
-    Bytes record = std::to_string(deleted.value()) + "\n";
     for (const Text& name : FilesOfDeletion(folder, archiveNames)) {
-        const Entry& entry = entries.emplace_back(Entry{name, FingerprintOf(folder.locate(name))});
-        record += RecordLine(entry.fingerprint, entry.fileName);
+        entries.push_back({name, FingerprintOf(folder.locate(name))});
     }
-    ReplaceFile(folder.locate(engineerDeletionFileName), record, Durability::OnDisk);
-
     EngineerDeletion deletion(folder, deleted, std::move(entries));
+    deletion.write();
     try {
         engineers.remove(deleted);
     } catch (const FileError&) {
@@ -132,22 +129,52 @@ std::vector<Text> EngineerDeletion::finish() const {
             EngineerArchive engineers(folder_);
             if (engineers.exists(deleted_)) engineers.remove(deleted_);
         } else {
-            StudyArchive(folder_, TextView(entry.fileName).substr(archivePrefixLength))
-                .renumberEngineers(deleted_);
+            archiveOf(entry).renumberEngineers(deleted_);
             renumbered.push_back(entry.fileName);
         }
     }
-    end();
+    remove();
     return renumbered;
 }
 
-void EngineerDeletion::end() const {
+std::vector<Text> EngineerDeletion::end(std::span<const StudyArchive> failed) const {
+    std::vector<Entry> left;
+    std::vector<Text> leftBehind;
+    for (const Entry& entry : entries_) {
+        if (entry.fileName == engineersFileName) {
+            // Done, and skipped by the next start; a record without it would be taken for a damaged one.
+            left.push_back(entry);
+        } else if (archiveOf(entry).isAmong(failed) && !hasChanged(entry)) {
+            left.push_back(entry);
+            leftBehind.push_back(entry.fileName);
+        }
+    }
+    // The archives that the user did not name stay as they are, then as now.
+    if (leftBehind.empty()) {
+        remove();
+    } else {
+        EngineerDeletion(folder_, deleted_, std::move(left)).write();
+    }
+    return leftBehind;
+}
+
+StudyArchive EngineerDeletion::archiveOf(const Entry& entry) const {
+    return {folder_, TextView(entry.fileName).substr(archivePrefixLength)};
+}
+
+void EngineerDeletion::write() const {
+    Bytes record = std::to_string(deleted_.value()) + "\n";
+    for (const Entry& entry : entries_) record += RecordLine(entry.fingerprint, entry.fileName);
+    ReplaceFile(folder_.locate(engineerDeletionFileName), record, Durability::OnDisk);
+}
+
+void EngineerDeletion::remove() const {
     RemoveFile(folder_.locate(engineerDeletionFileName));
 }
 
 void EngineerDeletion::discard() const noexcept {
     try {
-        end();
+        remove();
     } catch (const FileError&) {
         // The next start deletes the engineer after all, and the files agree again.
     }

@@ -16,8 +16,9 @@ inline constexpr TextView engineerDeletionFileName = u"ST-MHX.DEL";
 /// The deletion of an engineer and the renumbering of the archives that follows it, as one change.
 ///
 /// While it runs, the record "ST-MHX.DEL" lies beside the engineers' file. It is written before the
-/// engineer goes, and removed once the user has named his archives. A suite that was stopped in between
-/// finds it at its next start, and `finish` brings every file that it names up to the new numbering.
+/// engineer goes, and removed once the user has named his archives; an archive that he named and that
+/// could not follow keeps it, for that archive alone. A suite that was stopped in between finds it at its
+/// next start, and `finish` brings every file that it names up to the new numbering.
 /// Each renumbering changes the bytes of its file, so a file whose content is still the one that the
 /// record remembers is the one still to be done; a renumbering that changes nothing may safely run twice.
 ///
@@ -47,9 +48,10 @@ public:
     /// Returns the file names of the archives renumbered now. When it throws, the record stays.
     std::vector<Text> finish() const;
 
-    /// The user has named his archives: the record goes. When that fails, the next start finds nothing
-    /// left to do but to remove it.
-    void end() const;
+    /// The user has named his archives, and could not renumber those `failed`. The record goes, unless it
+    /// lists one of them that still holds the old numbering: it then stays for these alone, and the next
+    /// start renumbers them. Returns their file names. When this throws, the record stays as it was.
+    std::vector<Text> end(std::span<const StudyArchive> failed) const;
 
 private:
     struct Entry {
@@ -61,6 +63,9 @@ private:
         : folder_(folder), deleted_(deleted), entries_(std::move(entries)) {}
 
     bool hasChanged(const Entry& entry) const;
+    StudyArchive archiveOf(const Entry& entry) const;
+    void write() const;
+    void remove() const;
     /// For a deletion that has not begun after all.
     void discard() const noexcept;
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/lib/files/study_slot.h"
@@ -23,6 +25,10 @@ public:
     bool exists() const { return FileExists(path_); }
     /// Also when the two names differ in case, or one is a link.
     bool isSameFileAs(const StudyArchive& other) const;
+    /// Whether it is one of `archives`, under whatever name.
+    bool isAmong(std::span<const StudyArchive> archives) const {
+        return std::ranges::any_of(archives, [&](const StudyArchive& other) { return isSameFileAs(other); });
+    }
     /// Makes sure that the file can be read; a missing one is created empty.
     void open() const;
     /// Deletes the file with all its studies.
