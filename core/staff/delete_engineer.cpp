@@ -10,10 +10,23 @@
 namespace zu::staff {
 namespace {
 
+void DrawTitle(Console& console) {
+    console.clear();
+    console.lines({u"", u" ΔΙΑΓΡΑΦΗ ΜΗΧΑΝΙΚΟΥ", u" ------------------", u""});
+}
+
+/// A second deletion would write its own record over the one that the archives left behind still need.
+void RefuseWhileUnfinished(Console& console) {
+    DrawTitle(console);
+    console.tone();
+    console.lines({u" Η προηγούμενη διαγραφή μηχανικού δεν έχει ολοκληρωθεί.",
+                   u" Θα ολοκληρωθεί όταν ξεκινήσετε πάλι το πρόγραμμα."});
+    console.waitForEnter(u" Δώστε <ENTER> για να συνεχίσετε.");
+}
+
 std::optional<EngineerNumber> AskEngineer(Console& console, const EngineerArchive& engineers) {
     for (;;) {
-        console.clear();
-        console.lines({u"", u" ΔΙΑΓΡΑΦΗ ΜΗΧΑΝΙΚΟΥ", u" ------------------", u""});
+        DrawTitle(console);
         const Text answer = console.ask(u" ΔΩΣΤΕ ΑΡΙΘΜΟ : ");
         if (IsEmptyOrZero(answer)) return std::nullopt;
         const auto number = OrdinalOf(answer);
@@ -65,6 +78,7 @@ void TellLeftBehind(Console& console, std::span<const Text> fileNames) {
 }  // namespace
 
 void DeleteEngineer(Office& office, EngineerArchive& engineers) {
+    if (EngineerDeletion::unfinished(office.folder)) return RefuseWhileUnfinished(office.console);
     const auto number = AskEngineer(office.console, engineers);
     if (!number || !ConfirmDeletion(office.console, engineers[*number])) return;
 

@@ -134,7 +134,12 @@ TEST_F(EngineerDeletion, AnArchiveThatCouldNotBeRenumberedKeepsTheRecordUntilASt
     EXPECT_EQ(scratch.read("ARX-0"), after.at("ARX-0"));
     EXPECT_EQ(scratch.read("ARX-1"), before.at("ARX-1"));
 
+    // A second deletion would put its own record in the place of this one.
     const Files kept = files();
+    work({"22", "4", "", "5"});
+    EXPECT_TRUE(shown(" Η προηγούμενη διαγραφή μηχανικού δεν έχει ολοκληρωθεί.\n"));
+    EXPECT_EQ(files(), kept);
+
     study = FreshStudy();
     EXPECT_EQ(play(intro::IntroMain, {""}), Program::None);
     EXPECT_TRUE(shown(" Διορθώστε το πρόβλημα και ξεκινήστε πάλι το πρόγραμμα.\n"));
