@@ -174,9 +174,13 @@ TEST_F(EngineerDeletion, AKillAtAnyFileOperationLeavesAllOldOrAllNewOnceStartedA
         }
 
         put(killed);
-        startAgain(killed.contains("ST-MHX.DEL") ? Answers{"", "0"} : Answers{"0"});
+        // A record that names nobody yet is from before the deletion began, and is dropped without a word.
+        const bool begun = killed.contains("ST-MHX.DEL") && !killed.at("ST-MHX.DEL").empty();
+        startAgain(begun ? Answers{"", "0"} : Answers{"0"});
+        EXPECT_EQ(static_cast<bool>(shown("δεν είχε ολοκληρωθεί.")), begun);
         const Files now = files();
         EXPECT_TRUE(now == before || now == after);
+        EXPECT_FALSE(scratch.has("ST-MHX.DEL"));
     }
 }
 

@@ -10,7 +10,6 @@
 namespace zu {
 namespace {
 
-constexpr TextView engineersFileName = u"ST-MHX";
 constexpr std::size_t archivePrefixLength = 4;  // "ARX-"
 constexpr std::size_t fingerprintDigits = 16;
 constexpr std::size_t readBlockSize = 1024 * 1024;
@@ -30,7 +29,7 @@ std::uint64_t FingerprintOf(const Path& path) {
 /// The engineers' file, and the archives that can be renumbered: a folder or a broken link in the listing
 /// is no archive, and its renumbering fails anyway.
 std::vector<Text> FilesOfDeletion(const Folder& folder, std::span<const Text> archiveNames) {
-    std::vector<Text> names = {Text(engineersFileName)};
+    std::vector<Text> names = {Text(engineerFileName)};
     for (const Text& name : archiveNames) {
         if (name.find(u'\n') == Text::npos && IsRegularFile(folder.locate(name))) names.push_back(name);
     }
@@ -62,6 +61,11 @@ std::optional<EngineerDeletion> EngineerDeletion::unfinished(const Folder& folde
     int number = 0;
     std::from_chars(numberLine.data(), numberLine.data() + numberLine.size(), number);
     const EngineerNumber deleted(number);
+    // A record that names nobody is what a kill leaves while it is first written: nothing had begun.
+    if (deleted < firstEngineer) {
+        EngineerDeletion(folder, deleted, {}).discard();
+        return std::nullopt;
+    }
     std::vector<Entry> entries;
     while (!rest.empty()) {
         const BytesView line = nextLine();
@@ -74,7 +78,7 @@ std::optional<EngineerDeletion> EngineerDeletion::unfinished(const Folder& folde
         entries.push_back({FromUtf8(line.substr(fingerprintDigits + 1)), fingerprint});
     }
     // Only a record cut by hand can lack its engineers' file: there is then nothing that it could finish.
-    if (deleted < firstEngineer || entries.empty() || entries.front().fileName != engineersFileName) {
+    if (entries.empty() || entries.front().fileName != engineerFileName) {
         entries.clear();
     }
     return EngineerDeletion(folder, deleted, std::move(entries));
@@ -125,7 +129,7 @@ std::vector<Text> EngineerDeletion::finish() const {
     std::vector<Text> renumbered;
     for (const Entry& entry : entries_) {
         if (hasChanged(entry)) continue;
-        if (entry.fileName == engineersFileName) {
+        if (entry.fileName == engineerFileName) {
             EngineerArchive engineers(folder_);
             if (engineers.exists(deleted_)) engineers.remove(deleted_);
         } else {
@@ -141,7 +145,7 @@ std::vector<Text> EngineerDeletion::end(std::span<const StudyArchive> failed) co
     std::vector<Entry> left;
     std::vector<Text> leftBehind;
     for (const Entry& entry : entries_) {
-        if (entry.fileName == engineersFileName) {
+        if (entry.fileName == engineerFileName) {
             // Done, and skipped by the next start; a record without it would be taken for a damaged one.
             left.push_back(entry);
         } else if (archiveOf(entry).isAmong(failed) && !hasChanged(entry)) {
