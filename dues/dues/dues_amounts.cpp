@@ -115,6 +115,10 @@ bool HasInsuredWages(const StudyBlock& study) {
 DuesAmounts DuesCompute(const StudyBlock& study) {
     const Single taxableBudget = TaxableBudget(study);
     DuesAmounts amounts{OwedOnBudget(study, taxableBudget), taxableBudget};
+    if (study.ownerExemption != wholeBudgetExempt) {
+        amounts.ownerExemptPart = ExemptPart(taxableBudget, study.ownerExemption);
+    }
+    amounts.khExemptPart = ExemptPart(taxableBudget, study.khExemptBudget);
     AddItemsOnFees(study, amounts);
     AddDuties(study, amounts);
     AddAdvanceAndTotals(study, amounts);

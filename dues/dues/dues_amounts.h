@@ -8,6 +8,10 @@ namespace zu::dues {
 /// The figures of the taxes sheet, all in the currency of the study.
 struct DuesAmounts : BudgetContributions {
     Single taxableBudget;
+    /// What the two exemptions take off the taxable budget. The first is 0 unless the owner is exempt in
+    /// part.
+    Single ownerExemptPart;
+    Single khExemptPart;
     Single studyFeesTotal;
     Single supervisionFeesTotal;
 

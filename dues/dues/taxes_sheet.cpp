@@ -26,7 +26,7 @@ void WriteRow(LineWriter& out, TextView left, TextView right) {
     out.line(right);
 }
 
-void WriteBudgetLines(LineWriter& out, const StudyBlock& study, Single taxableBudget) {
+void WriteBudgetLines(LineWriter& out, const StudyBlock& study, const DuesAmounts& amounts) {
     const auto budget = [&](TextView label, Single amount) {
         out.line(Picture(label, u"#########", amount));
     };
@@ -39,13 +39,13 @@ void WriteBudgetLines(LineWriter& out, const StudyBlock& study, Single taxableBu
     }
     if (study[StudyKind::Landscaping].hasFee()) {
         budget(u"               ΠΡΟΥΠΟΛ. ΔΙΑΜ. ΑΚΑΛΥΠΤΟΥ=", study[StudyKind::Landscaping].kindBudget);
-        budget(u"               ΣΥΝΟΛΙΚΟΣ ΠΡΟΥΠΟΛΟΓΙΣΜΟΣ=", taxableBudget);
+        budget(u"               ΣΥΝΟΛΙΚΟΣ ΠΡΟΥΠΟΛΟΓΙΣΜΟΣ=", amounts.taxableBudget);
     }
     if (study.ownerExemption == wholeBudgetExempt) {
         out.line(u"Ο ΙΔΙΟΚΤΗΤΗΣ ΑΠΑΛΛΑΣΣΕΤΑΙ ΑΠΟ ΟΛΕΣ ΤΙΣ ΚΡΑΤΗΣΕΙΣ ΠΟΥ ΤΟΝ ΑΦΟΡΟΥΝ");
     } else if (study.ownerExemption != 0) {
-        out.line(u"ΟΙ ΚΡΑΤΗΣΕΙΣ ΙΔΙΟΚΤΗΤΟΥ ΕΓΙΝΑΝ ΕΠΙ ΠΡΟΥΠΟΛΟΓ.:", taxableBudget, u"-",
-                 study.ownerExemption);
+        out.line(u"ΟΙ ΚΡΑΤΗΣΕΙΣ ΙΔΙΟΚΤΗΤΟΥ ΕΓΙΝΑΝ ΕΠΙ ΠΡΟΥΠΟΛΟΓ.:", amounts.taxableBudget, u"-",
+                 amounts.ownerExemptPart);
     }
 }
 
@@ -125,7 +125,7 @@ void DrawTaxesSheet(Screen& screen, const StudyBlock& study, const DuesAmounts& 
                     const std::optional<LawFines>& fines) {
     screen.clear();
     screen.line(u"                         Φ Ο Ρ Ο Λ Ο Γ Ι Κ Α");
-    WriteBudgetLines(screen, study, amounts.taxableBudget);
+    WriteBudgetLines(screen, study, amounts);
     screen.line(u"T Α Μ Ε Ι Α   Π Ο Λ Υ Χ Ρ Ω Μ Ο Υ         Λ Ο Ι Π Α   Τ Α Μ Ε Ι Α");
     WriteColumns(screen, amounts, Dashes(24));
     DrawSummary(screen, amounts);
@@ -135,7 +135,7 @@ void DrawTaxesSheet(Screen& screen, const StudyBlock& study, const DuesAmounts& 
 void PrintTaxesSheet(PrintChannel& out, const StudyBlock& study, const DuesAmounts& amounts) {
     out.line(u"                         Φ Ο Ρ Ο Λ Ο Γ Ι Κ Α          ΠΡΟΓΡΑΜΜΑ  ", ProgramWord(study));
     out.line(u"                         ===================          Σεπτέμβριος 2004");
-    WriteBudgetLines(out, study, amounts.taxableBudget);
+    WriteBudgetLines(out, study, amounts);
     out.line();
     out.line(u"      ΤΑΜΕΙΑ ΠΟΛΥΧΡΩΜΟΥ ΕΝΤΥΠΟΥ                  ΛΟΙΠΑ ΤΑΜΕΙΑ");
     out.line(u"      -------------------------                  ------------");
@@ -151,7 +151,7 @@ void PrintTaxesSheet(PrintChannel& out, const StudyBlock& study, const DuesAmoun
     PrintSummary(out, amounts);
     if (study.khExemptBudget != 0) {
         out.emptyLines(2);
-        out.line(u"Από το ΚΗ εξαιρείται πρυπολογισμός =", study.khExemptBudget);
+        out.line(u"Από το ΚΗ εξαιρείται πρυπολογισμός =", amounts.khExemptPart);
     }
     EndPrintPage(out);
 }

@@ -6,7 +6,6 @@
 #include "core/lib/files/engineer_archive.h"
 #include "core/lib/files/record_fields.h"
 #include "core/lib/files/slot_layout.h"
-#include "core/lib/study/exemptions.h"
 #include "core/lib/study/renumbering.h"
 
 namespace zu {
@@ -152,9 +151,6 @@ private:
 void Interpret(StudyBlock& study, SlotGeneration generation) {
     // This was once a yes or no, and the municipality's share was 40 %.
     if (study.khMunicipalityPercent == 1) study.khMunicipalityPercent = 40;
-    if (study.ownerExemption != wholeBudgetExempt && study.ownerExemption > LargestOwnerExemption(study)) {
-        study.ownerExemption = 0;
-    }
     if (study.specialCase != SpecialCase::ChangeOfUse) study.oldUseArchitectFee = 0;
     if (!generation.hasFuelGas) {
         study[StudyKind::FuelGas] = {.kindBudget = study[StudyKind::Lift].kindBudget, .feeCategory = 2};

@@ -23,6 +23,12 @@ inline double LessExempt(double amount, double exempt) {
     return std::max(amount - exempt, 0.0);
 }
 
+/// The part of an amount that an exemption takes off, as a sheet shows it: an exemption that is more than
+/// there is takes all of it, and no more.
+inline double ExemptPart(double amount, double exempt) {
+    return std::min(amount, exempt);
+}
+
 inline constexpr Single flatKhPercent = 2;
 /// The engineers' fund's share of the fees.
 inline constexpr Single tsmedePercent = 3;

@@ -95,6 +95,20 @@ TEST_F(TaxesSheet, NamesAModificationAndAWholeExemption) {
     EXPECT_EQ(row(4), "Ο ΙΔΙΟΚΤΗΤΗΣ ΑΠΑΛΛΑΣΣΕΤΑΙ ΑΠΟ ΟΛΕΣ ΤΙΣ ΚΡΑΤΗΣΕΙΣ ΠΟΥ ΤΟΝ ΑΦΟΡΟΥΝ");
 }
 
+TEST_F(TaxesSheet, CountsAndShowsAnExemptionBeyondTheBudgetAsTheWholeBudget) {
+    const auto print = [&](Single ownerExemption, Single khExemptBudget) {
+        scratch.write("LPT1", "");
+        study.ownerExemption = ownerExemption;
+        study.khExemptBudget = khExemptBudget;
+        ask(u"18", {"5"});
+        return printed();
+    };
+    const std::string beyond = print(150000, 120000);
+    EXPECT_EQ(beyond, print(100000, 100000));
+    EXPECT_THAT(beyond, HasSubstr("ΟΙ ΚΡΑΤΗΣΕΙΣ ΙΔΙΟΚΤΗΤΟΥ ΕΓΙΝΑΝ ΕΠΙ ΠΡΟΥΠΟΛΟΓ.: 100000 - 100000 \n"));
+    EXPECT_THAT(beyond, HasSubstr("\nΑπό το ΚΗ εξαιρείται πρυπολογισμός = 100000 \n"));
+}
+
 TEST_F(TaxesSheet, ShowsTheFinesBesideTheSummary) {
     makeUnauthorised(50000);
     ask(u"17", {"5"});

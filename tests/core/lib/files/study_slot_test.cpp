@@ -140,11 +140,12 @@ TEST(StudySlot, TakesSomeFiguresOnlyWithinTheirBounds) {
          15,
          11,
          {{1, 40}, {0.5f, 0}, {100, 100}, {150, 0}, {infinity, 0}}},
-        // The budget is 1709 and that of the landscaping 1401.
+        // The budget is 1709 and that of the landscaping 1401: an exemption that a budget has since fallen
+        // below stays with the study.
         {&StudyBlock::ownerExemption,
          15,
          12,
-         {{1, 1}, {0.5f, 0}, {10.5f, 10.5}, {3110, 3110}, {3111, 0}, {noNumber, 0}}},
+         {{1, 1}, {0.5f, 0}, {10.5f, 10.5}, {3111, 3111}, {1e10f, 1e10}, {2e10f, 0}, {noNumber, 0}}},
         {&StudyBlock::oldUseArchitectFee, 20, 11, {{0.5f, 0}, {1e10f, 1e10}, {2e10f, 0}}},
     };
     for (const auto& [field, record, number, storedAndRead] : cases) {
