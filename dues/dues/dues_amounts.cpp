@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/lib/study/currency.h"
+#include "core/lib/study/exemptions.h"
 #include "core/lib/study/fees.h"
 #include "core/lib/study/insurance.h"
 
@@ -100,13 +101,6 @@ void AddAdvanceAndTotals(const StudyBlock& study, DuesAmounts& amounts) {
 }
 
 }  // namespace
-
-Single TaxableBudget(const StudyBlock& study) {
-    Single budget = study.budget;
-    if (study[StudyKind::Landscaping].hasFee()) budget += study[StudyKind::Landscaping].kindBudget;
-    if (study.specialCase == SpecialCase::ChangeOfUse) budget += study.modificationBudget;
-    return budget;
-}
 
 bool HasInsuredWages(const StudyBlock& study) {
     return PaysIka(study) && study.additionalDayWages - study.dayWagesDeducted + study.workDayWages != 0;

@@ -44,10 +44,6 @@ struct DuesAmounts : BudgetContributions {
     Single totalCost;
 };
 
-/// The budget that the contributions are charged on: with the landscaping when it has a fee, and with the
-/// alterations of a change of use.
-Single TaxableBudget(const StudyBlock& study);
-
 /// Whether the work has both IKA percents to pay and day-wages to pay them on.
 bool HasInsuredWages(const StudyBlock& study);
 

@@ -1,19 +1,13 @@
 #include "dues/dues/owner_exemption_screen.h"
 
-#include <algorithm>
-
 #include "core/lib/base/typed_number.h"
 #include "core/lib/study/exemptions.h"
-#include "dues/dues/dues_amounts.h"
 #include "dues/dues/wording.h"
 
 namespace zu::dues {
 namespace {
 
-/// The owner can be let off no more than the budget that is charged.
 Single AskExemption(Console& console, const StudyBlock& study) {
-    constexpr Single smallest = 10;
-    const double largest = std::min<double>(LargestOwnerExemption(study), TaxableBudget(study));
     for (;;) {
         console.lines({
             u"",
@@ -26,9 +20,7 @@ Single AskExemption(Console& console, const StudyBlock& study) {
                      u")");
         const Single amount =
             console.askNumber(u" για το οποίο ο ιδιοκτήτης απαλλάσσεται από τις κρατήσεις : ");
-        if (amount == 0 || amount == wholeBudgetExempt || (amount >= smallest && amount <= largest)) {
-            return amount;
-        }
+        if (IsOwnerExemptionAllowed(study, amount)) return amount;
         console.tone();
     }
 }

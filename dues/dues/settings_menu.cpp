@@ -1,10 +1,7 @@
 #include "dues/dues/settings_menu.h"
 
-#include <algorithm>
-
 #include "core/lib/base/typed_number.h"
 #include "core/lib/office/dash_line.h"
-#include "core/lib/study/contributions.h"
 #include "core/lib/study/exemptions.h"
 #include "dues/dues/dues_amounts.h"
 #include "dues/dues/kh_share_screen.h"
@@ -84,15 +81,12 @@ void SwitchContribution(StudyBlock& study, bool& due) {
     }
 }
 
-/// No more of the budget can be exempt from KH than the owner's exemption leaves charged.
 Single AskKhExemptBudget(Console& console, const StudyBlock& study) {
-    const double largest =
-        std::min<double>(study.budget, LessExempt(TaxableBudget(study), study.ownerExemption));
     console.line(DashLine(Program::Dues));
     for (;;) {
         const Single amount =
             console.askNumber(u"Δώστε το τμήμα του προυπολογισμού που απαλλάσσεται από KH : ");
-        if (amount == 0 || (amount >= 1 && amount <= largest)) return amount;
+        if (IsKhExemptBudgetAllowed(study, amount)) return amount;
         console.tone();
     }
 }

@@ -9,7 +9,7 @@
 namespace zu::data {
 namespace {
 
-Single AskOwnerExemption(Console& console, double largest) {
+Single AskOwnerExemption(Console& console, const StudyBlock& study) {
     for (;;) {
         console.lines({
             u"",
@@ -21,7 +21,7 @@ Single AskOwnerExemption(Console& console, double largest) {
         });
         const Single amount =
             console.askNumber(u" για το οποίο ο ιδιοκτήτης απαλλάσσεται από τις κρατήσεις : ");
-        if (amount == 0 || amount == wholeBudgetExempt || (amount > 1 && amount <= largest)) return amount;
+        if (IsOwnerExemptionAllowed(study, amount)) return amount;
         console.tone();
     }
 }
@@ -52,7 +52,7 @@ void EditKhExemptBudget(Console& console, StudyBlock& study) {
     for (;;) {
         const Single amount =
             console.askNumber(u" Δώστε το τμήμα του προϋπολογισμού που απαλλάσσεται από KH :");
-        if (amount == 0 || (amount > 0 && amount <= study.budget)) return SetKhExemptBudget(study, amount);
+        if (IsKhExemptBudgetAllowed(study, amount)) return SetKhExemptBudget(study, amount);
         console.tone();
     }
 }
@@ -69,7 +69,7 @@ void EditOwnerExemption(Console& console, StudyBlock& study) {
         return;
     }
     console.clear();
-    SetOwnerExemption(study, AskOwnerExemption(console, LargestOwnerExemption(study)));
+    SetOwnerExemption(study, AskOwnerExemption(console, study));
 }
 
 }  // namespace zu::data
