@@ -71,7 +71,7 @@ void AskValue(Console& console, TextView prompt, Single& field, bool (*accepts)(
     for (;; console.tone()) {
         console.blankRow(questionRow, Frame::columns);
         const Text answer = console.ask(prompt);
-        if (answer.empty()) return;
+        if (IsBlank(answer)) return;
         if (const auto value = ParseNumber(answer); value && accepts(*value)) {
             field = *value;
             return;

@@ -32,7 +32,7 @@ std::optional<Single> AskBudget(Console& console) {
     for (;; console.clear()) {
         console.line();
         const Text answer = console.ask(u" ΔΩΣΤΕ   ΟΛΙΚΟ   ΑΝΑΛΥΤΙΚΟ  ΠΡΟΥΠΟΛΟΓΙΣΜΟ : ");
-        if (answer.empty()) return std::nullopt;
+        if (IsBlank(answer)) return std::nullopt;
         const auto budget = ParseNumber(answer);
         const bool valid = budget && *budget >= 0 && IsWhole(*budget);
         if (valid && !IsUnlikelyBudget(*budget)) return budget;

@@ -46,7 +46,7 @@ void Draw(Screen& screen, const StudyBlock& study) {
 void EditAdditionalDayWages(Console& console, StudyBlock& study) {
     for (;;) {
         const Text answer = console.ask(dayWagesQuestion);
-        if (answer.empty() && study.additionalDayWages != 0) return;
+        if (IsBlank(answer) && study.additionalDayWages != 0) return;
         const auto dayWages = ValueOf(answer, 0);
         if (!dayWages || *dayWages < 0 || !IsWhole(*dayWages)) {
             console.tone();
@@ -80,7 +80,7 @@ void AuxiliaryAreasEntry(Console& console, StudyBlock& study) {
             console.writeAt(row, 1, label, area);
             console.moveTo(row, 21);
             const Text answer = console.ask(u"ΝΕΑ ΤΙΜΗ =");
-            if (answer.empty()) return;
+            if (IsBlank(answer)) return;
             if (const auto typed = ParseNumber(answer); typed && *typed >= 0) {
                 area = *typed;
                 return;

@@ -70,7 +70,8 @@ Single AskDesigners(Console& console, int studies) {
     for (;;) {
         const Text answer = console.ask(u" Πόσοι είναι οι μελετητές μηχανικοί εκτός έδρας;");
         const auto designers = ValueOf(answer, 0);
-        if (!designers || !IsWhole(*designers) || (*designers <= 0 && !IsEmptyOrZero(answer))) {
+        const bool typedAsNone = IsBlank(answer) || answer == u"0";
+        if (!designers || !IsWhole(*designers) || (*designers <= 0 && !typedAsNone)) {
             console.tone();
         } else if ((*designers >= 1 && *designers <= studies) || ConfirmUnusual(console)) {
             return *designers;

@@ -53,7 +53,7 @@ Text AskCategory(Console& console, const StartingCosts& startingCosts) {
 /// Returns whether the cost has changed.
 bool EditStartingCost(Console& console, Single& startingCost) {
     const Text answer = console.ask(u" ΔΩΣΤΕ ΝΕΟ (KE) : ");
-    if (answer.empty()) return false;
+    if (IsBlank(answer)) return false;
     const auto value = ParseNumber(answer);
     if (!value || *value < lowestStartingCost || *value > highestStartingCost) {
         console.tone();

@@ -11,7 +11,7 @@ namespace {
 /// Nothing for an empty answer, or for a price that is refused.
 std::optional<Single> AskZonePrice(Console& console, TextView prompt) {
     const Text answer = console.ask(prompt);
-    if (answer.empty()) return std::nullopt;
+    if (IsBlank(answer)) return std::nullopt;
     const auto price = ParseNumber(answer);
     if (price && *price >= lowestZonePrice) return price;
     console.tone();

@@ -43,7 +43,7 @@ std::optional<Single> ParseNumber(TextView line) {
 }
 
 std::optional<Single> ValueOf(TextView answer, Single ifEmpty) {
-    return answer.empty() ? std::optional(ifEmpty) : ParseNumber(answer);
+    return IsBlank(answer) ? std::optional(ifEmpty) : ParseNumber(answer);
 }
 
 std::optional<int> ChoiceOf(TextView answer, int first, int last) {

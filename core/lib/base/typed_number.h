@@ -17,7 +17,12 @@ Single NumericValue(TextView answer);
 /// The number that a line holds, blanks apart; nothing when it holds anything else.
 std::optional<Single> ParseNumber(TextView line);
 
-/// The same, where the empty line stands for `ifEmpty`.
+/// The empty answer of a prompt for a value: nothing typed, or blanks alone.
+inline bool IsBlank(TextView answer) {
+    return answer.find_first_not_of(u' ') == TextView::npos;
+}
+
+/// The same as `ParseNumber`, where the empty answer stands for `ifEmpty`.
 std::optional<Single> ValueOf(TextView answer, Single ifEmpty);
 
 /// The value of an answer when that is a whole number from `first` to `last`.

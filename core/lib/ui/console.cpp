@@ -19,9 +19,7 @@ char16_t Console::readKey() {
 
 Single Console::askNumber(TextView prompt) {
     for (;;) {
-        const Text answer = Trimmed(ask(prompt));
-        if (answer.empty()) return 0;
-        if (const auto number = ParseNumber(answer)) return *number;
+        if (const auto number = ValueOf(ask(prompt), 0)) return *number;
         tone();
     }
 }

@@ -46,14 +46,14 @@ public:
     /// Asks until the line is a number, or is empty and reads as 0.
     [[nodiscard]] Single askNumber(TextView prompt);
 
-    /// A value typed after a prompt, such as a price or an area; nothing for the empty line, which each
+    /// A value typed after a prompt, such as a price or an area; nothing for the empty answer, which each
     /// screen takes in its own way. A line that holds anything besides one number is refused with the tone,
     /// and the prompt comes again on the next line.
     template <typename... Items>
     [[nodiscard]] std::optional<Single> askValue(const Items&... prompt) {
         for (;;) {
             const Text answer = ask(prompt...);
-            if (answer.empty()) return std::nullopt;
+            if (IsBlank(answer)) return std::nullopt;
             if (const auto value = ParseNumber(answer)) return value;
             tone();
         }

@@ -91,6 +91,9 @@ TEST(TypedNumber, ReadsTheNumberAtTheStartOrTheWholeLine) {
         EXPECT_EQ(NumericValue(typed), value) << ToUtf8(typed);
         EXPECT_EQ(ParseNumber(typed).has_value(), isNumber) << ToUtf8(typed);
     }
+    for (const TextView blank : {u"", u" ", u"    "}) EXPECT_EQ(ValueOf(blank, 7), 7);
+    EXPECT_EQ(ValueOf(u" 5 ", 7), 5);
+    EXPECT_FALSE(ValueOf(u" . ", 7));
     EXPECT_EQ(ChoiceOf(u"5.0", 1, 5), 5);
     for (const TextView refused : {u"", u"0", u"6", u"2.5", u"1e30"}) EXPECT_FALSE(ChoiceOf(refused, 1, 5));
 }
