@@ -26,35 +26,65 @@ bool FileFault::strikes() {
     return true;
 }
 
+void FileCallLog::note(const char* name, int file) {
+    const auto named = openFiles_.find(file);
+    calls_.push_back({name, named == openFiles_.end() ? Path() : named->second});
+}
+
+void FileCallLog::note(const char* name, const char* path, const char* to) {
+    calls_.push_back({name, path, to ? Path(to) : Path()});
+}
+
 bool SmallDisk::take(unsigned long count) {
     if (count > room_) return false;
     room_ -= count;
     return true;
 }
 
+namespace {
+
+/// Every wrapped operation passes here before it is made: it is written down, and it may be the one to fail.
+template <typename... Where>
+bool Fails(const char* name, Where... where) {
+    if (FileCallLog* log = FileCallLog::active()) log->note(name, where...);
+    return FileFault::strikes();
+}
+
+}  // namespace
 }  // namespace zu
 
 // The linker's --wrap gives these names: __wrap_ is ours, __real_ the library's.
 // NOLINTBEGIN(bugprone-reserved-identifier)
 
-#define ZU_WRAP(Result, name, parameters, arguments)                    \
-    extern "C" Result __real_##name parameters;                         \
-    extern "C" Result __wrap_##name parameters {                        \
-        return zu::FileFault::strikes() ? -1 : __real_##name arguments; \
+// `where` is what the log notes of the call: its path or its descriptor, in parentheses.
+#define ZU_ARGUMENTS(...) __VA_ARGS__
+#define ZU_WRAP(Result, name, parameters, arguments, where)                         \
+    extern "C" Result __real_##name parameters;                                     \
+    extern "C" Result __wrap_##name parameters {                                    \
+        return zu::Fails(#name, ZU_ARGUMENTS where) ? -1 : __real_##name arguments; \
     }
 
-ZU_WRAP(int, open, (const char* path, int flags, mode_t mode), (path, flags, mode))
-ZU_WRAP(ssize_t, pread, (int file, void* bytes, size_t count, off_t offset), (file, bytes, count, offset))
-ZU_WRAP(int, flock, (int file, int operation), (file, operation))
-ZU_WRAP(int, fsync, (int file), (file))
-ZU_WRAP(int, rename, (const char* from, const char* to), (from, to))
-ZU_WRAP(int, unlink, (const char* path), (path))
-ZU_WRAP(int, stat, (const char* path, struct stat* status), (path, status))
+ZU_WRAP(ssize_t, pread, (int file, void* bytes, size_t count, off_t offset), (file, bytes, count, offset),
+        (file))
+ZU_WRAP(int, flock, (int file, int operation), (file, operation), (file))
+ZU_WRAP(int, fsync, (int file), (file), (file))
+ZU_WRAP(int, rename, (const char* from, const char* to), (from, to), (from, to))
+ZU_WRAP(int, unlink, (const char* path), (path), (path))
+ZU_WRAP(int, stat, (const char* path, struct stat* status), (path, status), (path))
+
+/// The log names the later calls on a descriptor after the path that it was opened under.
+extern "C" int __real_open(const char* path, int flags, mode_t mode);
+extern "C" int __wrap_open(const char* path, int flags, mode_t mode) {
+    if (zu::Fails("open", path)) return -1;
+    const int file = __real_open(path, flags, mode);
+    if (zu::FileCallLog* log = zu::FileCallLog::active(); log && file >= 0) log->opened(file, path);
+    return file;
+}
 
 /// A long write is taken in halves, so that the disk can also fill in the middle of it.
 extern "C" ssize_t __real_write(int file, const void* bytes, size_t count);
 extern "C" ssize_t __wrap_write(int file, const void* bytes, size_t count) {
-    if (zu::FileFault::strikes()) return -1;
+    if (zu::Fails("write", file)) return -1;
     const size_t taken = count > 1000 ? count / 2 : count;
     if (zu::SmallDisk::active() && !zu::SmallDisk::active()->take(taken)) {
         errno = ENOSPC;
@@ -78,7 +108,9 @@ extern "C" int __real_close(int file);
 extern "C" int __wrap_close(int file) {
     const bool written = (::fcntl(file, F_GETFL) & O_ACCMODE) == O_WRONLY;
     const int result = __real_close(file);
-    return written && zu::FileFault::strikes() ? -1 : result;
+    const bool fails = written && zu::Fails("close", file);
+    if (zu::FileCallLog* log = zu::FileCallLog::active()) log->closed(file);
+    return fails ? -1 : result;
 }
 
 // NOLINTEND(bugprone-reserved-identifier)

@@ -1,8 +1,51 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/file_error.h"
 
 namespace zu {
+
+/// One file operation, as the suite asked it of the C library.
+struct FileCall {
+    /// "open", "write", "fsync", "close", "rename", ...
+    std::string name;
+    /// The file, as it was named when it was opened for a call that takes a descriptor; empty for one that
+    /// was opened before the log began.
+    Path path;
+    /// The new name, for a rename.
+    Path to = {};
+
+    bool operator==(const FileCall&) const = default;
+};
+
+/// While it lives, every file operation of the suite is written down, in the order in which FileFault
+/// counts them: operation n of a fault is calls()[n - 1] of a log over the same run.
+class FileCallLog {
+public:
+    FileCallLog() { active_ = this; }
+    FileCallLog(const FileCallLog&) = delete;
+    FileCallLog& operator=(const FileCallLog&) = delete;
+    ~FileCallLog() { active_ = nullptr; }
+
+    const std::vector<FileCall>& calls() const { return calls_; }
+
+    /// What the wrappers tell the log.
+    static FileCallLog* active() { return active_; }
+    void opened(int file, const char* path) { openFiles_[file] = path; }
+    void closed(int file) { openFiles_.erase(file); }
+    void note(const char* name, int file);
+    void note(const char* name, const char* path, const char* to = nullptr);
+
+private:
+    static inline FileCallLog* active_ = nullptr;
+
+    std::vector<FileCall> calls_;
+    std::map<int, Path> openFiles_;
+};
 
 /// While it lives, one file operation of the suite fails: the first, the second, or whichever is asked for.
 /// The linker sends the system calls through here (see tests/CMakeLists.txt).
