@@ -1,6 +1,7 @@
 #include "platform/ending_signals.h"
 
 #include <pthread.h>
+#include <sys/prctl.h>
 
 namespace zu {
 namespace {
@@ -46,15 +47,18 @@ void HoldEndingSignals() {
     ::pthread_sigmask(SIG_BLOCK, &ending, nullptr);
 }
 
-void EndByEndingSignal() {
-    const int signal = EndingSignal();
-    if (signal == 0) return;
+void EndBySignal(int signal) {
+    ::prctl(PR_SET_DUMPABLE, 0);
     std::signal(signal, SIG_DFL);
     std::raise(signal);
     sigset_t only;
     ::sigemptyset(&only);
     ::sigaddset(&only, signal);
     ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+}
+
+void EndByEndingSignal() {
+    if (const int signal = EndingSignal()) EndBySignal(signal);
 }
 
 }  // namespace zu

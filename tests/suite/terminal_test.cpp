@@ -70,8 +70,9 @@ TEST_F(RealTerminal, TakesTypedAheadKeysAndSurvivesAResizeAndAStop) {
 }
 
 TEST_F(RealTerminal, EveryWayOutLeavesTheTerminalAsItWas) {
+    // bash tells of a core dump, which a limit that allows one would show.
     office.write("run", R"sh(
-        trap : INT; before=$(stty -g)
+        trap : INT QUIT; before=$(stty -g); ulimit -c "$(ulimit -H -c)"
         sh -c 'echo $$ >pid; exec ZU-INTRO' <$1
         [ "$(stty -g)" = "$before" ] && echo "restored after $2")sh");
     const auto signal = [&](const std::string& name) {
@@ -86,17 +87,23 @@ TEST_F(RealTerminal, EveryWayOutLeavesTheTerminalAsItWas) {
          [&] {
              terminal.tmux({"send-keys", "C-c"});
          }},
+        {"quit",
+         [&] {
+             terminal.tmux({"send-keys", "C-\\"});
+         }},
         {"termination", [&] { signal("TERM"); }},
         {"hangup", [&] { signal("HUP"); }},
     };
     for (const auto& [way, leave] : ways) {
-        terminal.type({"sh run /dev/tty " + way});
+        SCOPED_TRACE(way);
+        terminal.type({"clear; bash run /dev/tty " + way});
         ASSERT_TRUE(terminal.shows(startQuestion));
         leave();
         ASSERT_TRUE(terminal.shows("restored after " + way));
         EXPECT_THAT(terminal.screen(), Not(HasSubstr(startQuestion)));
+        EXPECT_THAT(terminal.screen(), Not(HasSubstr("core dumped")));
     }
-    terminal.type({"sh run /dev/null nothing"});
+    terminal.type({"bash run /dev/null nothing"});
     EXPECT_TRUE(terminal.shows("restored after nothing"));
 }
 
@@ -108,6 +115,10 @@ TEST_F(RealTerminal, EveryWayOutKeepsWhatWasPrintedForTheFrontEnd) {
         {"Ctrl-C",
          [&](pid_t) {
              terminal.tmux({"send-keys", "C-c"});
+         }},
+        {"Ctrl-\\",
+         [&](pid_t) {
+             terminal.tmux({"send-keys", "C-\\"});
          }},
         {"SIGTERM", [](pid_t suite) { ::kill(suite, SIGTERM); }},
     };
