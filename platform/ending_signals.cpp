@@ -16,6 +16,10 @@ sigset_t EndingSet() {
     return set;
 }
 
+extern "C" void EndByIt(int signal) {
+    EndBySignal(signal);
+}
+
 }  // namespace
 
 bool NoteEndingSignal(int signal) {
@@ -59,6 +63,13 @@ void EndBySignal(int signal) {
 
 void EndByEndingSignal() {
     if (const int signal = EndingSignal()) EndBySignal(signal);
+    // One that came when the suite was already on its way out, say after its input had ended, has only
+    // waited, and ends the process now. None may stay held through the exit: a leak checker that stops the
+    // process would wait for ever once the SIGCONT that follows a hang-up has cancelled its stop, where the
+    // hang-up itself would have ended it.
+    for (const int signal : endingSignals) std::signal(signal, EndByIt);
+    const sigset_t ending = EndingSet();
+    ::pthread_sigmask(SIG_UNBLOCK, &ending, nullptr);
 }
 
 }  // namespace zu

@@ -35,7 +35,7 @@ void HoldEndingSignals();
 /// leave: the suite was asked to end, it did not fail. Safe in a signal handler.
 void EndBySignal(int signal);
 
-/// When an ending signal has come, the process ends by it; otherwise nothing.
+/// When an ending signal has come, the process ends by it; otherwise nothing. From here on none is held.
 void EndByEndingSignal();
 
 }  // namespace zu

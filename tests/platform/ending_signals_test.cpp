@@ -41,6 +41,16 @@ TEST(EndingSignalsDeathTest, EndTheProcessByTheSignalWithoutACoreDump) {
                 std::exit(EXIT_SUCCESS);
             },
             EndedBy(signal), "");
+        // One that comes on the way out, after the input has ended, waits until the end.
+        EXPECT_EXIT(
+            {
+                AllowACoreDump(folder);
+                HoldEndingSignals();
+                ::kill(::getpid(), signal);
+                EndByEndingSignal();
+                std::exit(EXIT_SUCCESS);
+            },
+            EndedBy(signal), "");
     }
     EXPECT_TRUE(folder.names().empty());
 }
