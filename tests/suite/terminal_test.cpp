@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -36,13 +35,8 @@ protected:
 };
 
 /// Also when tmux has not yet collected its status.
-bool HasEnded(pid_t process) {
-    const Path status = "/proc/" + std::to_string(process) + "/stat";
-    return Eventually([&] {
-        std::string fields;
-        std::getline(std::ifstream(status), fields);
-        return fields.empty() || fields.substr(fields.rfind(')') + 2, 1) == "Z";
-    });
+bool Ends(pid_t process) {
+    return Eventually([&] { return HasEnded(process); });
 }
 
 TEST_F(RealTerminal, TakesTypedAheadKeysAndSurvivesAResizeAndAStop) {
@@ -134,7 +128,7 @@ TEST_F(RealTerminal, EveryWayOutKeepsWhatWasPrintedForTheFrontEnd) {
         const Bytes feeSheet = office.read("KM1");
 
         leave(suite);
-        ASSERT_TRUE(HasEnded(suite));
+        ASSERT_TRUE(Ends(suite));
         ASSERT_TRUE(office.has("KEIM-DOS.TXT"));
         EXPECT_EQ(office.read("KEIM-DOS.TXT"), feeSheet);
         EXPECT_FALSE(office.has("KM1"));
@@ -157,7 +151,7 @@ TEST_F(RealTerminal, AHangUpDuringASaveWaitsForItAndLeavesNoDraft) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     ASSERT_EQ(::kill(suite, SIGHUP), 0);
-    ASSERT_TRUE(HasEnded(suite));
+    ASSERT_TRUE(Ends(suite));
 
     EXPECT_FALSE(office.has(".ARX-0.new"));
     const Bytes saved = office.read("ARX-0");
