@@ -1,6 +1,7 @@
 #include "platform/ending_signals.h"
 
 #include <pthread.h>
+#include <sys/prctl.h>
 
 namespace zu {
 namespace {
@@ -13,6 +14,10 @@ sigset_t EndingSet() {
     ::sigemptyset(&set);
     for (const int signal : endingSignals) ::sigaddset(&set, signal);
     return set;
+}
+
+extern "C" void EndByIt(int signal) {
+    EndBySignal(signal);
 }
 
 }  // namespace
@@ -46,15 +51,25 @@ void HoldEndingSignals() {
     ::pthread_sigmask(SIG_BLOCK, &ending, nullptr);
 }
 
-void EndByEndingSignal() {
-    const int signal = EndingSignal();
-    if (signal == 0) return;
+void EndBySignal(int signal) {
+    ::prctl(PR_SET_DUMPABLE, 0);
     std::signal(signal, SIG_DFL);
     std::raise(signal);
     sigset_t only;
     ::sigemptyset(&only);
     ::sigaddset(&only, signal);
     ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+}
+
+void EndByEndingSignal() {
+    if (const int signal = EndingSignal()) EndBySignal(signal);
+    // One that came when the suite was already on its way out, say after its input had ended, has only
+    // waited, and ends the process now. None may stay held through the exit: a leak checker that stops the
+    // process would wait for ever once the SIGCONT that follows a hang-up has cancelled its stop, where the
+    // hang-up itself would have ended it.
+    for (const int signal : endingSignals) std::signal(signal, EndByIt);
+    const sigset_t ending = EndingSet();
+    ::pthread_sigmask(SIG_UNBLOCK, &ending, nullptr);
 }
 
 }  // namespace zu

@@ -5,10 +5,10 @@
 
 namespace zu {
 
-/// A closed terminal, Ctrl-C and a termination ask the suite to end as its own way out does. The first of
-/// them is only noted, and the suite takes it at its next wait for a key; until then it goes on with what
-/// it is doing, so that no file is left half written.
-inline constexpr std::array endingSignals = {SIGHUP, SIGINT, SIGTERM};
+/// A closed terminal, Ctrl-C, Ctrl-\ and a termination ask the suite to end as its own way out does. The
+/// first of them is only noted, and the suite takes it at its next wait for a key; until then it goes on with
+/// what it is doing, so that no file is left half written.
+inline constexpr std::array endingSignals = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
 
 /// For the handler of the ending signals, and safe there. False when one had come before.
 bool NoteEndingSignal(int signal);
@@ -31,7 +31,11 @@ private:
 /// From here to the end of the process the ending signals wait: the suite is on its way out.
 void HoldEndingSignals();
 
-/// When an ending signal has come, the process ends by it, as its parent expects; otherwise nothing.
+/// Ends the process by the signal, as its parent expects, and without the core dump that SIGQUIT would
+/// leave: the suite was asked to end, it did not fail. Safe in a signal handler.
+void EndBySignal(int signal);
+
+/// When an ending signal has come, the process ends by it; otherwise nothing. From here on none is held.
 void EndByEndingSignal();
 
 }  // namespace zu

@@ -23,8 +23,6 @@
 namespace zu {
 namespace {
 
-/// SIGQUIT (Ctrl-\ on the keyboard) ends at once, as it always has.
-constexpr std::array quitSignals = {SIGQUIT};
 constexpr std::array redrawSignals = {SIGWINCH, SIGCONT};
 /// The bytes of one escape sequence come closer together than this.
 constexpr timespec sequenceGap = {.tv_sec = 0, .tv_nsec = 50'000'000};
@@ -45,8 +43,7 @@ extern "C" void RestoreTerminalAndEnd(int signal) {
         ::tcsetattr(farewell.terminal, TCSANOW, &farewell.modes);
         std::ignore = ::write(STDOUT_FILENO, farewell.sequences.data(), farewell.sequences.size());
     }
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
+    EndBySignal(signal);
 }
 
 /// A second ending signal while the suite is busy elsewhere than at a key or a file, say at a printer that
@@ -122,7 +119,6 @@ public:
         ::sigprocmask(SIG_BLOCK, &blocked, &maskWhileWaiting_);
         sigset_t maskWhileWorking;
         for (const int signal : endingSignals) ::sigaddset(&blocked, signal);
-        for (const int signal : quitSignals) ::sigaddset(&blocked, signal);
         ::sigprocmask(SIG_BLOCK, &blocked, &maskWhileWorking);
 
         for (const int signal : redrawSignals) Handle(signal, WantRedraw);
@@ -138,7 +134,6 @@ public:
         farewell.sequences =
             Capability("sgr0") + Capability("op") + Capability("cnorm") + Capability("rmcup");
         for (const int signal : endingSignals) Handle(signal, NoteOrEnd);
-        for (const int signal : quitSignals) Handle(signal, RestoreTerminalAndEnd);
         ::sigprocmask(SIG_SETMASK, &maskWhileWorking, nullptr);
 
         cbreak();
@@ -155,7 +150,6 @@ public:
     ~Session() {
         endwin();
         for (const int signal : endingSignals) Handle(signal, SIG_DFL);
-        for (const int signal : quitSignals) Handle(signal, SIG_DFL);
         delscreen(screen_);
     }
 

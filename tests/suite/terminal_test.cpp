@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -36,13 +35,8 @@ protected:
 };
 
 /// Also when tmux has not yet collected its status.
-bool HasEnded(pid_t process) {
-    const Path status = "/proc/" + std::to_string(process) + "/stat";
-    return Eventually([&] {
-        std::string fields;
-        std::getline(std::ifstream(status), fields);
-        return fields.empty() || fields.substr(fields.rfind(')') + 2, 1) == "Z";
-    });
+bool Ends(pid_t process) {
+    return Eventually([&] { return HasEnded(process); });
 }
 
 TEST_F(RealTerminal, TakesTypedAheadKeysAndSurvivesAResizeAndAStop) {
@@ -70,8 +64,9 @@ TEST_F(RealTerminal, TakesTypedAheadKeysAndSurvivesAResizeAndAStop) {
 }
 
 TEST_F(RealTerminal, EveryWayOutLeavesTheTerminalAsItWas) {
+    // bash tells of a core dump, which a limit that allows one would show.
     office.write("run", R"sh(
-        trap : INT; before=$(stty -g)
+        trap : INT QUIT; before=$(stty -g); ulimit -c "$(ulimit -H -c)"
         sh -c 'echo $$ >pid; exec ZU-INTRO' <$1
         [ "$(stty -g)" = "$before" ] && echo "restored after $2")sh");
     const auto signal = [&](const std::string& name) {
@@ -86,17 +81,23 @@ TEST_F(RealTerminal, EveryWayOutLeavesTheTerminalAsItWas) {
          [&] {
              terminal.tmux({"send-keys", "C-c"});
          }},
+        {"quit",
+         [&] {
+             terminal.tmux({"send-keys", "C-\\"});
+         }},
         {"termination", [&] { signal("TERM"); }},
         {"hangup", [&] { signal("HUP"); }},
     };
     for (const auto& [way, leave] : ways) {
-        terminal.type({"sh run /dev/tty " + way});
+        SCOPED_TRACE(way);
+        terminal.type({"clear; bash run /dev/tty " + way});
         ASSERT_TRUE(terminal.shows(startQuestion));
         leave();
         ASSERT_TRUE(terminal.shows("restored after " + way));
         EXPECT_THAT(terminal.screen(), Not(HasSubstr(startQuestion)));
+        EXPECT_THAT(terminal.screen(), Not(HasSubstr("core dumped")));
     }
-    terminal.type({"sh run /dev/null nothing"});
+    terminal.type({"bash run /dev/null nothing"});
     EXPECT_TRUE(terminal.shows("restored after nothing"));
 }
 
@@ -108,6 +109,10 @@ TEST_F(RealTerminal, EveryWayOutKeepsWhatWasPrintedForTheFrontEnd) {
         {"Ctrl-C",
          [&](pid_t) {
              terminal.tmux({"send-keys", "C-c"});
+         }},
+        {"Ctrl-\\",
+         [&](pid_t) {
+             terminal.tmux({"send-keys", "C-\\"});
          }},
         {"SIGTERM", [](pid_t suite) { ::kill(suite, SIGTERM); }},
     };
@@ -123,7 +128,7 @@ TEST_F(RealTerminal, EveryWayOutKeepsWhatWasPrintedForTheFrontEnd) {
         const Bytes feeSheet = office.read("KM1");
 
         leave(suite);
-        ASSERT_TRUE(HasEnded(suite));
+        ASSERT_TRUE(Ends(suite));
         ASSERT_TRUE(office.has("KEIM-DOS.TXT"));
         EXPECT_EQ(office.read("KEIM-DOS.TXT"), feeSheet);
         EXPECT_FALSE(office.has("KM1"));
@@ -146,7 +151,7 @@ TEST_F(RealTerminal, AHangUpDuringASaveWaitsForItAndLeavesNoDraft) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     ASSERT_EQ(::kill(suite, SIGHUP), 0);
-    ASSERT_TRUE(HasEnded(suite));
+    ASSERT_TRUE(Ends(suite));
 
     EXPECT_FALSE(office.has(".ARX-0.new"));
     const Bytes saved = office.read("ARX-0");

@@ -9,11 +9,15 @@ TmuxTerminal::TmuxTerminal(const Path& folder, int columns, int rows) {
           // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the build folder is spliced into the PATH
           "-u", "LC_ALL", "LANG=C", "PS1=ready> ", "HISTFILE=", "PATH=" ZU_BUILD_FOLDER "/bin:/usr/bin:/bin",
           "bash", "--norc"});
+    server_ = std::stoi(tmux({"display-message", "-p", "#{pid}"}));
     EXPECT_TRUE(shows("ready>"));
 }
 
 TmuxTerminal::~TmuxTerminal() {
+    // Closing the terminal hangs up on all that runs in it, and all of that must end.
+    const std::vector<Process> started = ProcessTree(server_);
     tmux({"kill-server"});
+    ExpectEnded(started);
 }
 
 void TmuxTerminal::type(const Answers& answers) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <string>
 #include <vector>
@@ -10,7 +11,8 @@
 
 namespace zu {
 
-/// A real terminal with a shell in it, in which the built programs are on the PATH. LANG is C.
+/// A real terminal with a shell in it, in which the built programs are on the PATH. LANG is C. What runs in
+/// it must end when it closes, or the test fails.
 class TmuxTerminal {
 public:
     TmuxTerminal(const Path& folder, int columns, int rows);
@@ -27,6 +29,7 @@ public:
 
 private:
     ScratchFolder socketFolder_;
+    pid_t server_ = 0;
 };
 
 }  // namespace zu

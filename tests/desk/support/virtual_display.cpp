@@ -1,6 +1,7 @@
 #include "tests/desk/support/virtual_display.h"
 
 #include <sys/prctl.h>
+#include <unistd.h>
 
 #include <QtEndian>
 
@@ -15,7 +16,10 @@ void WaitFor(const std::string& what, const std::function<bool()>& condition) {
 }
 
 ChildProcess::ChildProcess(const QString& program, const QStringList& arguments, const Path& folder) {
-    setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    setChildProcessModifier([] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    });
     setProcessChannelMode(ForwardedErrorChannel);
     setWorkingDirectory(folder.c_str());
     start(program, arguments);
@@ -23,7 +27,11 @@ ChildProcess::ChildProcess(const QString& program, const QStringList& arguments,
 }
 
 ChildProcess::~ChildProcess() {
-    terminate();
+    // As a desktop ends a session: also the terminal window that the front end opens for the suite, which
+    // has a session of its own.
+    const std::vector<Process> started = ProcessTree(static_cast<pid_t>(processId()));
+    SignalGroups(started, SIGTERM);
+    ExpectEnded(started);
     waitForFinished();
 }
 

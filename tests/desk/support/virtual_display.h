@@ -15,7 +15,7 @@ namespace zu::desk {
 /// Polls until the condition holds. Throws, naming what was awaited, when it never does.
 void WaitFor(const std::string& what, const std::function<bool()>& condition);
 
-/// A process that ends with its owner, also when the test is killed.
+/// A process that ends with its owner, also when the test is killed, and with it all that it has started.
 class ChildProcess : public QProcess {
 public:
     ChildProcess(const QString& program, const QStringList& arguments, const Path& folder);
