@@ -1,16 +1,20 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
+#include "core/lib/base/code_page.h"
 #include "platform/unicode.h"
 #include "suite/suite.h"
 #include "tests/support/commands.h"
+#include "tests/support/office_day.h"
 #include "tests/support/office_test.h"
 
-// What the README tells a newcomer to type must do what it says it does. The tests read it out of
+// What the README tells a newcomer to type and to run must do what it says it does. The tests read it out of
 // the README itself, so that the two cannot drift apart.
 
 namespace zu {
@@ -189,6 +193,124 @@ TEST_F(Readme, AFirstStudyTypedAsItsTablesSayShowsTheirFiguresPrintsAndIsSaved) 
     EXPECT_EQ(RoundToUnit(study.programmingStudyFee + study.programmingSupervisionFee), 657);
     EXPECT_EQ(RoundToUnit(study[StudyKind::Architectural].totalFee()), 2842);
     EXPECT_EQ(RoundToUnit(study[StudyKind::Static].totalFee()), 1657);
+}
+
+/// The line of the README's shell blocks that holds the text.
+std::string ShellLineWith(const std::string& readme, const std::string& text) {
+    std::istringstream lines(readme);
+    bool inShell = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("```")) {
+            inShell = line == "```sh";
+        } else if (inShell && line.find(text) != std::string::npos) {
+            return line;
+        }
+    }
+    ADD_FAILURE() << "No shell line of the README holds " << text;
+    return "false";  // which fails as it runs
+}
+
+/// A print queue whose printer leaves a quarter of an inch blank at each edge of the paper, as most do.
+std::string QuarterInchMargins(const std::string& paper, int width, int height) {
+    const std::string size = std::to_string(width) + " " + std::to_string(height);
+    const std::string area = "18 18 " + std::to_string(width - 18) + " " + std::to_string(height - 18);
+    return "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
+           "*LanguageEncoding: ISOLatin1\n*PCFileName: \"MARGINS.PPD\"\n*Manufacturer: \"Any\"\n"
+           "*Product: \"(Printer)\"\n*ModelName: \"Printer\"\n*ShortNickName: \"Printer\"\n"
+           "*NickName: \"Printer\"\n*PSVersion: \"(3010.000) 0\"\n*ColorDevice: False\n"
+           "*OpenUI *PageSize: PickOne\n*DefaultPageSize: " +
+           paper + "\n*PageSize " + paper + ": \"<</PageSize[" + size + "]>>setpagedevice\"\n" +
+           "*CloseUI: *PageSize\n*DefaultImageableArea: " + paper + "\n*ImageableArea " + paper + ": \"" +
+           area + "\"\n*DefaultPaperDimension: " + paper + "\n*PaperDimension " + paper + ": \"" + size +
+           "\"\n";
+}
+
+/// For each page of a printout on the printer port, the number of its lines that print something.
+std::vector<int> LinesOfEachPage(BytesView printout) {
+    std::vector<int> pages = {0};
+    bool blank = true;
+    for (const char16_t character : FromCodePage737(printout)) {
+        if (character == u'\f') {
+            pages.push_back(0);
+            blank = true;
+        } else if (character == u'\n') {
+            blank = true;
+        } else if (character != u' ' && character != u'\r' && blank) {
+            ++pages.back();
+            blank = false;
+        }
+    }
+    if (pages.back() == 0) pages.pop_back();  // the form feed that ends the last page
+    return pages;
+}
+
+struct PrintedPaper {
+    std::string size;
+    /// For each sheet, the number of lines printed on it.
+    std::vector<int> lines;
+};
+
+/// Reads the glyphs of a PDF as its pages draw them, each at its place.
+PrintedPaper ReadPdf(const Path& pdf) {
+    const CommandResult drawn = RunCommand({"pdftocairo", "-svg", pdf, "-"});
+    EXPECT_TRUE(drawn.succeeded);
+    PrintedPaper paper;
+    std::smatch size;
+    if (std::regex_search(drawn.output, size,
+                          std::regex("<svg [^>]*width=\"(\\d+)pt\" height=\"(\\d+)pt\""))) {
+        paper.size = size[1].str() + " x " + size[2].str();
+    }
+    const std::regex glyph("<use xlink:href=\"#glyph[^\"]*\" x=\"[-\\d.]+\" y=\"([-\\d.]+)\"");
+    std::size_t page = drawn.output.find("<page>");
+    while (page != std::string::npos) {
+        const std::size_t next = drawn.output.find("<page>", page + 1);
+        const std::string drawing = drawn.output.substr(page, next - page);
+        std::set<std::string> lines;
+        for (auto found = std::sregex_iterator(drawing.begin(), drawing.end(), glyph);
+             found != std::sregex_iterator(); ++found) {
+            lines.insert((*found)[1].str());
+        }
+        paper.lines.push_back(static_cast<int>(lines.size()));
+        page = next;
+    }
+    return paper;
+}
+
+TEST_F(Readme, ItsLpLinePrintsEveryLineAndEveryPageWholeOnA4AndOnLetterWithinTheMargins) {
+    // A day's printouts: the fee sheets with the widest headings, and the forms with the longest pages.
+    terminal.type(Joined({{"0"}, day::SetUpOffice(), day::PrintEverything(), {"20"}}));
+    RunPrograms(office, Program::Intro);
+    const Bytes printout = scratch.read("LPT1");
+    const std::vector<int> pages = LinesOfEachPage(printout);
+
+    const std::string lpLine = ShellLineWith(ReadmeText(), "| lp");
+    const struct {
+        std::string name;
+        int width;
+        int height;
+    } papers[] = {{"A4", 595, 842}, {"Letter", 612, 792}};
+    for (const auto& [name, width, height] : papers) {
+        SCOPED_TRACE(name);
+        // lp hands the job to the print service, which runs it through the filters of the queue, as
+        // cupsfilter does here without the service.
+        const ScratchFolder printing;
+        std::filesystem::create_directory(printing / "office");
+        printing.write("office/LPT1", printout);
+        printing.write("queue.ppd", QuarterInchMargins(name, width, height));
+        const CommandResult run = RunCommand(
+            {"bash", "-c",
+             "cd \"$0\" && PATH=$PATH:/usr/sbin && "
+             "lp() { cat >job && cupsfilter -p queue.ppd \"$@\" job >printed.pdf 2>filters.log; } && " +
+                 lpLine,
+             printing.path()});
+        ASSERT_TRUE(run.succeeded) << lpLine << "\n"
+                                   << (printing.has("filters.log") ? printing.read("filters.log") : "");
+        EXPECT_FALSE(printing.has("office/LPT1"));
+
+        const PrintedPaper paper = ReadPdf(printing / "printed.pdf");
+        EXPECT_EQ(paper.size, std::to_string(width) + " x " + std::to_string(height));
+        EXPECT_EQ(paper.lines, pages) << "For each page, the number of lines that print something";
+    }
 }
 
 }  // namespace
