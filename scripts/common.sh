@@ -3,12 +3,16 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# install_missing_packages LIST...
+# Installs the packages of these lists, files of this folder, that are not installed yet.
 install_missing_packages() {
-    local package missing=() as_root=()
-    while read -r package; do
-        [[ $(dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null) == installed* ]] ||
-            missing+=("$package")
-    done < <(grep -vE '^(#|$)' "$root/scripts/packages.txt")
+    local list package missing=() as_root=()
+    for list in "$@"; do
+        while read -r package; do
+            [[ $(dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null) == installed* ]] ||
+                missing+=("$package")
+        done < <(grep -vE '^(#|$)' "$root/scripts/$list")
+    done
     ((${#missing[@]})) || return 0
 
     if ((EUID != 0)); then
@@ -55,10 +59,16 @@ build() {
     cmake --build "$root/$1" --target "$2"
 }
 
+# What building and running need, and what the tests, the measurements and the checks add.
+run_packages=(packages.txt)
+test_packages=(packages.txt test-packages.txt)
+
 # The tests and CI build in build/, where a warning is an error. A user's build (scripts/build and
-# scripts/run) has a folder of its own, which a newer compiler's warnings do not stop.
+# scripts/run) has a folder of its own, which a newer compiler's warnings do not stop, and builds no
+# tests, so that it needs none of the test packages.
 test_build_options=(-DZU_WERROR=ON)
 user_build=build/run
+user_build_options=(-DZU_WERROR=OFF -DZU_TESTS=OFF)
 
 # run_tests FOLDER [CTEST OPTION...]
 run_tests() {
