@@ -153,18 +153,25 @@ public:
         delscreen(screen_);
     }
 
-    /// On a terminal smaller than the frame, the view follows the cursor.
-    void paint(const Frame& frame) {
+    /// Whether the terminal has room for the whole frame. A resize is taken here, since rows or columns out
+    /// of sight would hide a prompt or a figure without a word.
+    bool fits() {
         if (redrawWanted) fitToWindow();
-        const int cursorColumn = std::min(frame.cursorColumn, Frame::columns - 1);
-        const int top = std::max(0, frame.cursorRow - LINES + 1);
-        const int left = std::max(0, cursorColumn - COLS + 1);
-        for (int row = top; row < std::min(Frame::rows, top + LINES); ++row) {
+        return LINES >= Frame::rows && COLS >= Frame::columns;
+    }
+
+    /// Shows the frame or, on a terminal too small for it, the one line that says so.
+    void paint(const Frame& frame) {
+        if (!fits()) {
+            showTooSmall();
+            return;
+        }
+        for (int row = 0; row < Frame::rows; ++row) {
             std::array<cchar_t, Frame::columns> glyphs{};
             std::ranges::transform(frame.cells[static_cast<std::size_t>(row)], glyphs.begin(), Glyph);
-            mvadd_wchnstr(row - top, 0, glyphs.data() + left, Frame::columns - left);
+            mvadd_wchnstr(row, 0, glyphs.data(), Frame::columns);
         }
-        wmove(stdscr, frame.cursorRow - top, cursorColumn - left);
+        wmove(stdscr, frame.cursorRow, std::min(frame.cursorColumn, Frame::columns - 1));
         wrefresh(stdscr);
     }
 
@@ -183,6 +190,19 @@ public:
     }
 
 private:
+    static void showTooSmall() {
+        const auto size = [](int columns, int rows) {
+            return std::to_wstring(columns) + L" × " + std::to_wstring(rows);
+        };
+        const std::wstring notice = L"Το πρόγραμμα χρειάζεται τερματικό " +
+                                    size(Frame::columns, Frame::rows) + L", και αυτό είναι " +
+                                    size(COLS, LINES) + L".";
+        werase(stdscr);
+        // On a narrow terminal the line runs on into the next row rather than lose its end.
+        mvaddwstr(0, 0, notice.c_str());
+        wrefresh(stdscr);
+    }
+
     static void fitToWindow() {
         redrawWanted = 0;
         winsize size{};
@@ -210,7 +230,9 @@ void HostTerminal::show(const Frame& frame) {
 }
 
 char16_t HostTerminal::readKey(const Frame& frame) {
-    while (keys_.empty()) {
+    // The keys typed while the terminal is too small are taken, so that its closing is seen, but they wait
+    // with the frame until it is large enough.
+    while (keys_.empty() || !session().fits()) {
         show(frame);
         const int ready = session().waitForInput(decoder_.inSequence() ? &sequenceGap : nullptr);
         if (ready == 0) decoder_.endSequence();

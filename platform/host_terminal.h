@@ -9,7 +9,9 @@
 namespace zu {
 
 /// The terminal on standard input and output. It is taken over when it is first needed, and left as it
-/// was found by the destructor and by the signals that end the process. A process has one at most.
+/// was found by the destructor and by the signals that end the process. A process has one at most. While
+/// the terminal is smaller than a frame, one line in its place says how large it must be, and the keys wait
+/// until it is.
 class HostTerminal final : public Terminal {
 public:
     HostTerminal();

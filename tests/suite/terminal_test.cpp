@@ -6,6 +6,7 @@
 #include <functional>
 #include <thread>
 
+#include "core/lib/files/settings_file.h"
 #include "tests/support/commands.h"
 #include "tests/support/slot_bytes.h"
 #include "tests/support/tmux_terminal.h"
@@ -20,7 +21,7 @@ using testing::StartsWith;
 constexpr auto startQuestion = "Θέλετε τις οδηγίες χρήσεως;";
 constexpr auto menuPrompt = "22 ΑΡΧΕΙΟ ΜΗΧΑΝΙΚΩΝ\n ΕΚΛΟΓΗ :";
 
-/// The built ZU-INTRO in a terminal of the usual 80 × 24.
+/// The built ZU-INTRO in a terminal of the suite's 80 × 25.
 class RealTerminal : public testing::Test {
 protected:
     /// As the front end does it: the suite alone in a window of its own, which it ends by ending.
@@ -31,8 +32,13 @@ protected:
     }
 
     ScratchFolder office;
-    TmuxTerminal terminal{office.path(), 80, 24};
+    TmuxTerminal terminal{office.path(), 80, 25};
 };
+
+std::string TooSmall(int columns, int rows) {
+    return "Το πρόγραμμα χρειάζεται τερματικό 80 × 25, και αυτό είναι " + std::to_string(columns) + " × " +
+           std::to_string(rows) + ".";
+}
 
 /// Also when tmux has not yet collected its status.
 bool Ends(pid_t process) {
@@ -48,7 +54,7 @@ TEST_F(RealTerminal, TakesTypedAheadKeysAndSurvivesAResizeAndAStop) {
     EXPECT_TRUE(terminal.shows(" ΕΚΛΟΓΗ : Ωz\n"));
 
     terminal.tmux({"resize-window", "-x", "100", "-y", "10"});
-    EXPECT_TRUE(terminal.shows(" ΕΚΛΟΓΗ : Ωz\n"));
+    EXPECT_TRUE(terminal.shows(TooSmall(100, 10)));
     terminal.tmux({"send-keys", "C-z"});
     ASSERT_TRUE(terminal.shows("Stopped"));
     terminal.tmux({"resize-window", "-x", "100", "-y", "30"});
@@ -61,6 +67,42 @@ TEST_F(RealTerminal, TakesTypedAheadKeysAndSurvivesAResizeAndAStop) {
     terminal.type({"echo status $?"});
     EXPECT_TRUE(terminal.shows("status 0"));
     EXPECT_EQ(office.read("IKA").size(), 123u * 4);
+}
+
+// The main menu needs 24 rows, but the particulars of an engineer, the forms menu and others write on the
+// 25th, and on 24 rows would push their first out of sight.
+TEST_F(RealTerminal, TooSmallSaysSoInOneLineAndGoesOnAsItWasOnceLargeEnough) {
+    terminal.type({"ZU-INTRO; echo status $?"});
+    ASSERT_TRUE(terminal.shows(startQuestion));
+    terminal.type({"0"});
+    terminal.tmux({"send-keys", "-l", "1"});
+    ASSERT_TRUE(terminal.shows(" ΕΚΛΟΓΗ : 1\n"));
+    const std::string menu = terminal.screen();
+    ASSERT_THAT(menu, StartsWith("       Κ Ε Ν Τ Ρ Ι Κ Ο"));
+    const auto onlyTheNotice = [&](int columns, int rows) {
+        return Eventually([&] {
+            return terminal.screen() ==
+                   TooSmall(columns, rows) + std::string(static_cast<std::size_t>(rows), '\n');
+        });
+    };
+
+    for (const auto& [columns, rows] : {std::pair{80, 24}, {79, 25}, {120, 12}}) {
+        terminal.tmux({"resize-window", "-x", std::to_string(columns), "-y", std::to_string(rows)});
+        EXPECT_TRUE(onlyTheNotice(columns, rows)) << terminal.screen();
+    }
+    terminal.tmux({"resize-window", "-x", "80", "-y", "25"});
+    EXPECT_TRUE(Eventually([&] { return terminal.screen() == menu; })) << terminal.screen();
+
+    // What is typed meanwhile waits for the screen: the price of option 1, which is then kept.
+    terminal.tmux({"resize-window", "-x", "80", "-y", "24"});
+    ASSERT_TRUE(onlyTheNotice(80, 24));
+    terminal.type({"", "118", "1"});
+    terminal.tmux({"resize-window", "-x", "90", "-y", "30"});
+    EXPECT_TRUE(terminal.shows("ETA= 118\n"));
+    EXPECT_THAT(terminal.screen(), StartsWith("       Κ Ε Ν Τ Ρ Ι Κ Ο"));
+    terminal.type({"20"});
+    EXPECT_TRUE(terminal.shows("status 0"));
+    EXPECT_EQ(SettingsFile(Folder(office.path())).read()[Setting::StartingPrice], 118);
 }
 
 TEST_F(RealTerminal, EveryWayOutLeavesTheTerminalAsItWas) {
@@ -166,7 +208,7 @@ TEST_F(RealTerminal, ASecondSuiteInTheFolderTouchesNothing) {
     ASSERT_TRUE(terminal.shows(menuPrompt));
     office.write("KM1", "a fee sheet");
 
-    const TmuxTerminal second(office.path(), 80, 24);
+    const TmuxTerminal second(office.path(), 80, 25);
     second.type({"ZU-INTRO; echo status $?"});
     EXPECT_TRUE(second.shows("Το πρόγραμμα εκτελείται ήδη σε αυτόν τον φάκελο.\nstatus 1"));
     EXPECT_TRUE(office.has("KM1"));
