@@ -17,9 +17,3 @@ write_starter_settings() {
     put_setting "$draft" 124 '\x00\x00\x20\x40' # minimum stamp duty 2.5
     mv "$draft" "$1/IKA"
 }
-
-# write_desk_settings FOLDER
-# The run mode of the front end, in which a program asks nothing.
-write_desk_settings() {
-    put_setting "$1/IKA" 19 '\x00\x00\x00\x40' # run mode 2
-}

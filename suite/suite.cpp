@@ -1,5 +1,6 @@
 #include "suite/suite.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -63,7 +64,13 @@ void RunToTheWayOut(Office& office, Program first) {
     }
 }
 
-int RunInCurrentFolder(Program first) {
+/// The front end's argument gives its run mode. Other arguments are ignored, as they always were.
+RunMode RunModeOf(std::span<char* const> commandLine) {
+    const auto arguments = commandLine.empty() ? commandLine : commandLine.subspan(1);
+    return std::ranges::find(arguments, deskArgument) != arguments.end() ? RunMode::Desk : RunMode::Plain;
+}
+
+int RunInCurrentFolder(Program first, RunMode runMode) {
     try {
         const Folder folder;
         const auto lock = FolderLock::acquire(folder);
@@ -72,6 +79,7 @@ int RunInCurrentFolder(Program first) {
         ReportWriteSignalsAsErrors();
         HostTerminal terminal;
         Office office(terminal, folder);
+        office.study.runMode = runMode;
         RunToTheWayOut(office, first);
         return EXIT_SUCCESS;
     } catch (const FileError& error) {
@@ -98,8 +106,8 @@ void RunPrograms(Office& office, Program first) {
     }
 }
 
-int RunSuite(Program first) {
-    const int status = RunInCurrentFolder(first);
+int RunSuite(Program first, std::span<char* const> commandLine) {
+    const int status = RunInCurrentFolder(first, RunModeOf(commandLine));
     EndByEndingSignal();
     return status;
 }

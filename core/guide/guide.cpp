@@ -74,7 +74,7 @@ void DrawMenu(Screen& screen) {
 Program GuideMain(Office& office) {
     Console& console = office.console;
     WriteGuideFile(office);
-    if (office.settings.read().runMode() == RunMode::Desk) return Program::None;
+    if (office.study.runMode == RunMode::Desk) return Program::None;
 
     if (office.study.colourScreen) console.setColours(Colour::Cyan, Colour::Blue);
     for (;;) {

@@ -28,7 +28,8 @@ public:
     Paper togglePaper() const;
 
     bool suiteIsRunning() const;
-    /// Makes the suite print into files from now on, and discards the export of the last study.
+    /// Keeps the run mode of the front end and the colour screen in the settings, as it does before every
+    /// start of the suite, and discards the export of the last study.
     void prepareForNewStudy() const;
 
     /// What the suite had printed when it was last left. That it printed nothing is an error too.

@@ -3,6 +3,7 @@
 #include <QFontDialog>
 
 #include "core/lib/files/print_files.h"
+#include "core/lib/study/study_block.h"
 #include "desk/windows/decoration.h"
 #include "desk/windows/main_layout.h"
 #include "desk/windows/messages.h"
@@ -135,7 +136,8 @@ void MainWindow::startNewStudy() {
         }
         desk_.prepareForNewStudy();
         printButton_->setFocus();
-        StartInTerminalWindow(ExecutableBesideOurs(u"ZU-INTRO"), desk_.folder(), FitTerminal(*this));
+        StartInTerminalWindow(ExecutableBesideOurs(u"ZU-INTRO"), {deskArgument}, desk_.folder(),
+                              FitTerminal(*this));
     } catch (const FileError& error) {
         ShowFileError(this, u"Δεν είναι δυνατή η εκκίνηση του κυρίως προγράμματος.", error);
     }

@@ -99,11 +99,13 @@ Path ExecutableBesideOurs(std::u16string_view name) {
     return Folder(ours.parent_path()).locate(name);
 }
 
-void StartInTerminalWindow(const Path& program, const Folder& folder, const TerminalPlacement& placement) {
+void StartInTerminalWindow(const Path& program, const std::vector<std::string_view>& arguments,
+                           const Folder& folder, const TerminalPlacement& placement) {
     // A terminal would only flash up and vanish.
     if (::access(program.c_str(), X_OK) != 0) throw FileError(program, errno);
     for (Emulator& emulator : EmulatorsByPreference(placement)) {
         emulator.command.push_back(program);
+        emulator.command.insert(emulator.command.end(), arguments.begin(), arguments.end());
         const int error = StartDetached(emulator.command, folder.path() / ".");
         if (error == 0) return;
         if (error != ENOENT && error != EACCES) throw FileError(emulator.command.front(), error);

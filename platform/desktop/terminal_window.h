@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/folder.h"
 
@@ -20,10 +21,11 @@ struct TerminalPlacement {
 /// The executable of that name in the folder of the running one.
 Path ExecutableBesideOurs(std::u16string_view name);
 
-/// Starts a program in `folder`, in a window of the desktop's terminal that covers the screen, and does not
-/// wait for it. xterm takes the placement; the terminals of the desktops keep their own fonts and are
-/// maximised. The program outlives this process. A program that cannot be run, or the lack of any terminal,
-/// is a FileError.
-void StartInTerminalWindow(const Path& program, const Folder& folder, const TerminalPlacement& placement);
+/// Starts a program with its arguments in `folder`, in a window of the desktop's terminal that covers the
+/// screen, and does not wait for it. xterm takes the placement; the terminals of the desktops keep their own
+/// fonts and are maximised. The program outlives this process. A program that cannot be run, or the lack of
+/// any terminal, is a FileError.
+void StartInTerminalWindow(const Path& program, const std::vector<std::string_view>& arguments,
+                           const Folder& folder, const TerminalPlacement& placement);
 
 }  // namespace zu

@@ -1,5 +1,5 @@
 #include "suite/suite.h"
 
-int main() {
-    return zu::RunSuite(zu::Program::Guide);
+int main(int argc, char* argv[]) {
+    return zu::RunSuite(zu::Program::Guide, {argv, static_cast<std::size_t>(argc)});
 }

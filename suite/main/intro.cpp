@@ -1,5 +1,5 @@
 #include "suite/suite.h"
 
-int main() {
-    return zu::RunSuite(zu::Program::Intro);
+int main(int argc, char* argv[]) {
+    return zu::RunSuite(zu::Program::Intro, {argv, static_cast<std::size_t>(argc)});
 }

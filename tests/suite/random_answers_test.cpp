@@ -138,7 +138,7 @@ TEST_F(RandomAnswers, AndDamagedFilesNeverCrashOrHangTheSuite) {
         for (const char* name : {"IKA", "ST-MHX", "ARX-0"}) {
             folder.write(name, damaged ? Damaged(scratch.read(name), dice) : scratch.read(name));
         }
-        if (dice.percent(30)) SaveIkaValue(sitting.settings, Setting::RunMode, NumberOf(RunMode::Desk));
+        if (dice.percent(30)) sitting.study.runMode = RunMode::Desk;
         user.sitDown();
         try {
             RunPrograms(sitting, Program::Intro);

@@ -8,6 +8,8 @@
 
 #include "core/lib/files/settings_file.h"
 #include "tests/support/commands.h"
+#include "tests/support/office_day.h"
+#include "tests/support/printout.h"
 #include "tests/support/slot_bytes.h"
 #include "tests/support/tmux_terminal.h"
 
@@ -24,16 +26,30 @@ constexpr auto menuPrompt = "22 ΑΡΧΕΙΟ ΜΗΧΑΝΙΚΩΝ\n ΕΚΛΟΓΗ :
 /// The built ZU-INTRO in a terminal of the suite's 80 × 25.
 class RealTerminal : public testing::Test {
 protected:
-    /// As the front end does it: the suite alone in a window of its own, which it ends by ending.
-    pid_t startInAWindow() const {
+    /// The suite alone in a window of its own, which it ends by ending, as the front end starts it or, with
+    /// no arguments, as a plain terminal start.
+    pid_t startInAWindow(const std::vector<std::string>& arguments = {}) const {
         const std::string suite = ZU_BUILD_FOLDER "/bin/ZU-INTRO";
-        return std::stoi(terminal.tmux(
-            {"new-window", "-P", "-F", "#{pane_pid}", "-c", office.path(), "env", "LANG=C", suite}));
+        std::vector<std::string> command = {"new-window",  "-P",  "-F",     "#{pane_pid}", "-c",
+                                            office.path(), "env", "LANG=C", suite};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return std::stoi(terminal.tmux(command));
     }
+
+    pid_t startAsTheFrontEnd() const { return startInAWindow({std::string(deskArgument)}); }
 
     ScratchFolder office;
     TmuxTerminal terminal{office.path(), 80, 25};
 };
+
+/// What the front end writes into the settings before it starts the suite: run mode 2 and the colours on.
+Bytes FrontEndSettings() {
+    Bytes records(20 * 4, '\0');
+    records[19 * 4 - 1] = '\x40';  // 2.0
+    records[20 * 4 - 2] = '\x80';  // 1.0
+    records[20 * 4 - 1] = '\x3f';
+    return records;
+}
 
 std::string TooSmall(int columns, int rows) {
     return "Το πρόγραμμα χρειάζεται τερματικό 80 × 25, και αυτό είναι " + std::to_string(columns) + " × " +
@@ -144,8 +160,6 @@ TEST_F(RealTerminal, EveryWayOutLeavesTheTerminalAsItWas) {
 }
 
 TEST_F(RealTerminal, EveryWayOutKeepsWhatWasPrintedForTheFrontEnd) {
-    Bytes deskSettings(19 * 4, '\0');
-    deskSettings[19 * 4 - 1] = '\x40';  // run mode 2.0
     const std::pair<std::string, std::function<void(pid_t)>> ways[] = {
         {"closing the window", [&](pid_t) { terminal.tmux({"kill-window"}); }},
         {"Ctrl-C",
@@ -161,8 +175,8 @@ TEST_F(RealTerminal, EveryWayOutKeepsWhatWasPrintedForTheFrontEnd) {
     for (const auto& [way, leave] : ways) {
         SCOPED_TRACE(way);
         for (const std::string& name : office.names()) std::filesystem::remove(office / name);
-        office.write("IKA", deskSettings);
-        const pid_t suite = startInAWindow();
+        office.write("IKA", FrontEndSettings());
+        const pid_t suite = startAsTheFrontEnd();
         ASSERT_TRUE(terminal.shows(menuPrompt));
         terminal.type({"1", "118", "1", "4", "0.23", "1", "13", "2", "120", "", "15", "1", "", "16", "5"});
         ASSERT_TRUE(Eventually([&] { return office.has("KM1"); }));
@@ -175,6 +189,28 @@ TEST_F(RealTerminal, EveryWayOutKeepsWhatWasPrintedForTheFrontEnd) {
         EXPECT_EQ(office.read("KEIM-DOS.TXT"), feeSheet);
         EXPECT_FALSE(office.has("KM1"));
     }
+}
+
+// The front end leaves its run mode in the settings, and a start from the terminal must not take it.
+TEST_F(RealTerminal, AStartFromTheTerminalPrintsOnThePortAndOnlyTheFrontEndsIntoFiles) {
+    const Answers feeSheet = {"1",   "118", "1",  "4", "0.23", "1",  "13", "2",
+                              "120", "",    "15", "1", "",     "16", "5"};
+    office.write("IKA", FrontEndSettings());
+    terminal.type({"ZU-INTRO; echo status $?"});
+    ASSERT_TRUE(terminal.shows(" ΟΘΟΝΗ ΕΓΧΡΩΜΗ VGA....NAI"));
+    ASSERT_TRUE(terminal.shows(startQuestion));
+    terminal.type(Joined({{"0"}, feeSheet, {"20"}}));
+    ASSERT_TRUE(terminal.shows("status 0"));
+    EXPECT_THAT(ReadablePrintout(office.read("LPT1")), HasSubstr("ΑΝΑΛΥΣΗ ΚΑΘΟΡΙΣΜΟΥ ΑΜΟΙΒΩΝ"));
+    EXPECT_FALSE(office.has("KEIM-DOS.TXT"));
+
+    std::filesystem::remove(office / "LPT1");
+    const pid_t suite = startAsTheFrontEnd();
+    ASSERT_TRUE(terminal.shows(menuPrompt));
+    terminal.type(Joined({feeSheet, {"20"}}));
+    ASSERT_TRUE(Ends(suite));
+    EXPECT_THAT(ReadablePrintout(office.read("KEIM-DOS.TXT")), HasSubstr("ΑΝΑΛΥΣΗ ΚΑΘΟΡΙΣΜΟΥ ΑΜΟΙΒΩΝ"));
+    EXPECT_FALSE(office.has("LPT1"));
 }
 
 TEST_F(RealTerminal, AHangUpDuringASaveWaitsForItAndLeavesNoDraft) {
@@ -232,6 +268,20 @@ TEST_F(RealTerminal, ATerminalThatCannotPlaceTheCursorIsToldSoInOneLine) {
         terminal.type({"0", "20"});
         EXPECT_TRUE(terminal.shows("ended 0")) << command;
     }
+}
+
+// So scripts/run has them supply the letter file and the manual: with no terminal, whose size is then
+// unknown, and no keys.
+TEST(NoTerminal, TheProgramsStartedAsTheFrontEndDoesWriteTheirFilesAndEnd) {
+    const ScratchFolder office;
+    for (const std::string program : {"ZU-INTRO", "ZU-GUIDE"}) {
+        const CommandResult result =
+            RunCommand({"sh", "-c", "cd \"$0\" && exec \"$1\" \"$2\" </dev/null >/dev/null", office.path(),
+                        ZU_BUILD_FOLDER "/bin/" + program, std::string(deskArgument)});
+        EXPECT_TRUE(result.succeeded) << program << ": " << result.output;
+    }
+    EXPECT_EQ(office.read("ZU-CHAR").size(), 201u);
+    EXPECT_TRUE(office.has("ZU-GUIDE.TXT"));
 }
 
 }  // namespace

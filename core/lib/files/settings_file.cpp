@@ -45,10 +45,6 @@ Single Settings::operator[](Setting setting) const {
     return std::isfinite(value) ? value : 0;
 }
 
-RunMode Settings::runMode() const {
-    return (*this)[Setting::RunMode] == NumberOf(RunMode::Desk) ? RunMode::Desk : RunMode::Plain;
-}
-
 SubworkShares Settings::subworkEstimates(AnalysisGroup group) const {
     SubworkShares estimates;
     for (int subwork = 1; subwork <= estimates.size(); ++subwork) {
@@ -95,7 +91,6 @@ void LoadIkaCoefficients(StudyBlock& study, const Settings& settings) {
 
 void LoadAllSettings(StudyBlock& study, const Settings& settings) {
     LoadIkaCoefficients(study, settings);
-    study.runMode = settings.runMode();
     study.colourScreen = settings[Setting::ColourScreen] == 1;
     study.startingPrice = settings[Setting::StartingPrice];
     study.minimumStampDuty = settings[Setting::MinimumStampDuty];

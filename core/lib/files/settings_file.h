@@ -26,6 +26,8 @@ enum class Setting {
     Lambda,
     /// The starting costs per m² of the eight building categories follow one another.
     FirstStartingCost = 11,
+    /// The front end writes RunMode::Desk here before it starts the suite, as other installations that share
+    /// the office's files expect. The suite takes its run mode from its command line instead.
     RunMode = 19,
     ColourScreen,
     // Records 21 to 120 are the sub-work estimates.
@@ -42,7 +44,6 @@ public:
     explicit Settings(Bytes records = {});
 
     Single operator[](Setting setting) const;
-    RunMode runMode() const;
     SubworkShares subworkEstimates(AnalysisGroup group) const;
 
 private:
@@ -74,7 +75,7 @@ private:
 void LoadInsuranceRates(StudyBlock& study, const Settings& settings);
 /// As LoadInsuranceRates, and TA, C, μTZ and λ too.
 void LoadIkaCoefficients(StudyBlock& study, const Settings& settings);
-/// Every setting that a study has a field for.
+/// Every setting that a study has a field for, but the run mode.
 void LoadAllSettings(StudyBlock& study, const Settings& settings);
 
 void SaveIkaValue(const SettingsFile& file, Setting setting, Single value);

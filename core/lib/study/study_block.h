@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "core/lib/base/numbered_table.h"
 #include "core/lib/base/single.h"
@@ -12,12 +13,17 @@
 
 namespace zu {
 
+/// How the suite was started, which holds for every study until it ends.
 enum class RunMode {
     /// Started from a terminal: the start screen is shown and every printout goes to the printer port.
     Plain = 0,
-    /// Once started from the front end: printouts go to print files, which the front end prints.
+    /// Started by the front end: printouts go to print files, which the front end prints.
     Desk = 2,
 };
+
+/// The front end starts the suite with this argument, which alone gives RunMode::Desk. The run mode that
+/// the front end also writes into the settings outlives that start, so the suite does not read it.
+inline constexpr std::string_view deskArgument = "--desk";
 
 enum class BuildingKind { New, Addition, Alterations };
 

@@ -33,7 +33,11 @@ TEST_F(Guide, TheTextFitsItsPagesAndItsCodePage) {
 }
 
 TEST_F(Guide, UnderTheFrontEndOnlyWritesItsFile) {
+    // Not merely in an office where the front end has left its run mode.
     SaveIkaValue(office.settings, Setting::RunMode, 2);
+    EXPECT_EQ(play(GuideMain, {"3"}), Program::Intro);
+
+    study.runMode = RunMode::Desk;
     EXPECT_EQ(play(GuideMain, {}), Program::None);
     const std::string file = printed("ZU-GUIDE.TXT");
     EXPECT_THAT(file, StartsWith("      ΑΝΤΙ ΠΡΟΛΟΓΟΥ\n"));

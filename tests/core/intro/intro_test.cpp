@@ -57,8 +57,20 @@ TEST_F(Intro, LeavesTheStudyAloneForTheInstructionsAndAfterAFailure) {
     EXPECT_EQ(study, before);
 }
 
+// The front end leaves its run mode in the settings, where a start from a terminal finds it later.
+TEST_F(Intro, FromATerminalShowsTheStartScreenAlsoAfterTheFrontEnd) {
+    office.settings.write({{Setting::RunMode, 2}, {Setting::ColourScreen, 1}});
+
+    EXPECT_EQ(play(IntroMain, {"0"}), Program::Menu);
+
+    EXPECT_EQ(row(22), " Θέλετε τις οδηγίες χρήσεως; (1=NAI  0=OXI  2=αλλαγή οθόνης) ΕΚΛΟΓΗ : 0");
+    EXPECT_EQ(study.runMode, RunMode::Plain);
+    EXPECT_FALSE(study.greekInputMode);
+    EXPECT_FALSE(scratch.has("ZU-CHAR"));
+}
+
 TEST_F(Intro, UnderTheFrontEndAsksNothingAndWritesTheLetterFile) {
-    SaveIkaValue(office.settings, Setting::RunMode, 2);
+    study.runMode = RunMode::Desk;
 
     EXPECT_EQ(play(IntroMain, {}), Program::Menu);
 

@@ -36,15 +36,7 @@ TEST(StarterSettingsTest, ANewOfficeStartsWithTheDivisorTheNotesThePaperAndTheSt
                               {Setting::ShowHelpNotes, 1},
                               {Setting::PaperSize, 9},
                               {Setting::MinimumStampDuty, 2.5}});
-    EXPECT_EQ(settings.runMode(), RunMode::Plain);
     EXPECT_EQ(office.names(), std::vector<std::string>{"IKA"});
-}
-
-TEST(StarterSettingsTest, AProgramThatSuppliesAFileRunsInTheModeOfTheFrontEnd) {
-    const ScratchFolder office;
-    const Settings settings = WrittenByScript(office, "write_desk_settings");
-    ExpectSettings(settings, {{Setting::RunMode, NumberOf(RunMode::Desk)}});
-    EXPECT_EQ(settings.runMode(), RunMode::Desk);
 }
 
 }  // namespace
