@@ -28,7 +28,8 @@ TEST_F(Legal, OffersItsDefaultsAndLeavesWithTheKeptRates) {
 }
 
 TEST_F(Legal, CyclesItsChoicesAndTakesOnlyAPossibleCompletion) {
-    play(LegalMain, {"1", "2", "2", "3", "3", "5", "6", "6", "6", "4", "100.5", "1", "1.5", "4", "", ""});
+    play(LegalMain, {"1", "2", "2",   "3", "3",     "5", "6",   "7", "100.01", "6",
+                     "6", "4", "100", "4", "100.5", "1", "1.5", "4", "",       ""});
 
     EXPECT_EQ(tones(), 2);
     EXPECT_TRUE(shown("εργασιών % =1\n"));  // nothing is left of the refused answer
@@ -37,6 +38,7 @@ TEST_F(Legal, CyclesItsChoicesAndTakesOnlyAPossibleCompletion) {
     EXPECT_EQ(study.legalOtherBuildings, LegalOtherBuildings::Several);
     EXPECT_EQ(study.legalCompletion, 1.5);
     EXPECT_EQ(study.legalConstructionAge, LegalConstructionAge::UnderTenYears);
+    EXPECT_EQ(study.legalVolumetricBudget, Single(100.01));  // kept while it is not shown
 }
 
 TEST_F(Legal, AnEarlyDeclarationNeedsItsBudgetAndPaysNoIka) {

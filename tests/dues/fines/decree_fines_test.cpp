@@ -6,11 +6,18 @@
 namespace zu::fines {
 namespace {
 
+/// So many m² of one kind of space, which is the special building of this number if it is not 0.
+StudyBlock BuildingOf(SpaceKind kind, int building, Single area) {
+    StudyBlock study = FreshStudy();
+    study[kind].useArea = area;
+    if (building != 0) study.spaceUseNames[kind] = specialBuildingNames[building];
+    return study;
+}
+
 /// A building by its number among the special ones, or 0 for dwellings.
 DecreeFines FinesOf(int building, Single area, Single auxiliaryArea = 0) {
-    StudyBlock study = FreshStudy();
-    study[building == 0 ? SpaceKind::DwellingsTo150 : SpaceKind::Special2].useArea = area;
-    if (building != 0) study.spaceUseNames[SpaceKind::Special2] = specialBuildingNames[building];
+    StudyBlock study =
+        BuildingOf(building == 0 ? SpaceKind::DwellingsTo150 : SpaceKind::Special2, building, area);
     study[SpaceKind::Auxiliary].useArea = auxiliaryArea;
     return ComputeDecreeFines(study);
 }
@@ -34,6 +41,77 @@ TEST(DecreeFines, GiveTheWorkedAmounts) {
         EXPECT_EQ(fines.constructionFine, construction);
         EXPECT_EQ(fines.annualFine, annual);
     }
+}
+
+TEST(DecreeFines, RoundTheTenthOfTheValueToADrachmaBeforeTurningItIntoEuro) {
+    // 1115.19 m² of dwellings X 20000 kept in a single are 22303798 drachmae. A tenth of it, 2230379.8,
+    // rounds up to 2230380 drachmae, 6545.50 ΕΥΡΩ.
+    EXPECT_EQ(FinesOf(0, 1115.19).annualFine, 6546);
+}
+
+TEST(DecreeFines, RaiseTheFactorOfEachClassPastEachOfItsLimits) {
+    using enum SpaceKind;
+    constexpr int hotel = 1, hospital = 2, theatre = 5, school = 12, industry = 19, warehouse = 29;
+    const struct {
+        SpaceKind kind;
+        int building;
+        Single area, construction;
+    } cases[] = {
+        // A class by itself, at each of its limits and a hundredth of a m² above it. At 100 m² of Α1 the
+        // fine is 100 X 30000 X 2.4 = 7200000 drachmae, 21130 ΕΥΡΩ; at 100.01 m² it is 100.01 X 30000 X 3.
+        {Special2, hotel, 100, 21130},  // Α1
+        {Special2, hotel, 100.01, 26415},
+        {Special2, hotel, 250, 66031},
+        {Special2, hotel, 250.01, 83642},
+        {Special2, theatre, 100, 5282},  // Α2
+        {Special2, theatre, 100.01, 8365},
+        {Special2, theatre, 500, 41820},
+        {Special2, theatre, 500.01, 52826},
+        {Special2, hospital, 100, 4402},  // Α3
+        {Special2, hospital, 100.01, 5723},
+        {Special2, hospital, 500, 28613},
+        {Special2, hospital, 500.01, 35217},
+        {Shops, 0, 50, 1761},  // Β1
+        {Shops, 0, 50.01, 2348},
+        {Shops, 0, 100, 4696},
+        {Shops, 0, 100.01, 5870},
+        {Offices, 0, 40, 1643},  // Β2
+        {Offices, 0, 40.01, 1996},
+        {Offices, 0, 80, 3991},
+        {Offices, 0, 80.01, 4696},
+        {Special2, school, 100, 3522},  // Β3
+        {Special2, school, 100.01, 4402},
+        {Special2, school, 500, 22010},
+        {Special2, school, 500.01, 26413},
+        {DwellingsTo150, 0, 60, 1585},  // Β4
+        {DwellingsTo150, 0, 60.01, 1761},
+        {DwellingsTo150, 0, 120, 3522},
+        {DwellingsTo150, 0, 120.01, 4226},
+        {Special2, industry, 100, 2641},  // Γ1
+        {Special2, industry, 100.01, 5870},
+        {Special2, industry, 500, 29347},
+        {Special2, industry, 500.01, 35217},
+        {Special2, warehouse, 100, 2348},  // Γ2
+        {Special2, warehouse, 100.01, 5283},
+        {Special2, warehouse, 500, 26412},
+        {Special2, warehouse, 500.01, 29348},
+    };
+    for (const auto& [kind, building, area, construction] : cases) {
+        SCOPED_TRACE(testing::Message() << NumberOf(kind) << ", " << building << ", " << area);
+        EXPECT_EQ(ComputeDecreeFines(BuildingOf(kind, building, area)).constructionFine, construction);
+    }
+}
+
+TEST(DecreeFines, SpecialUsesOfOneClassShareItsFactor) {
+    // 60 + 50 m² of hotels are 110 m² of Α1 at the factor 3: 9900000 drachmae.
+    StudyBlock study = BuildingOf(SpaceKind::Special1, 1, 60);
+    study[SpaceKind::Special3].useArea = 50;
+    study.spaceUseNames[SpaceKind::Special3] = specialBuildingNames[4];
+    const DecreeFines fines = ComputeDecreeFines(study);
+    ASSERT_EQ(fines.classes.size(), 1);
+    EXPECT_EQ(fines.classes.front().area, 110);
+    EXPECT_EQ(fines.conventionalValue, 9685);
+    EXPECT_EQ(fines.constructionFine, 29054);
 }
 
 TEST(DecreeFines, AddUpTheWholeAreaBeforeRoundingIt) {

@@ -43,6 +43,16 @@ TEST_F(Fines, PrintsTheSheetOfTheDecree) {
     ExpectPrintout(printed(), "dues/fines/decree_sheet.txt");
 }
 
+TEST_F(Fines, ListsOnlyWhatHasAHundredthOfASquareMetre) {
+    study[SpaceKind::Shops].useArea = 0.0099;
+    study[SpaceKind::Offices].useArea = 0.01;
+    print();
+    EXPECT_THAT(printed(), Not(HasSubstr("ΚΑΤΑΣΤΗΜΑΤΑ")));
+    EXPECT_THAT(printed(), HasSubstr("\nΓΡΑΦΕΙΑ....................     .01 \n---"));
+    EXPECT_THAT(printed(), HasSubstr("\nΚΑΤΑΤΑΞΗ ΚΥΡΙΩΝ ΧΩΡΩΝ\nΚΑΤΗΓΟΡΙΑ Β2    ΕΜΒΑΔΟΝ = .01 \n---"));
+    EXPECT_THAT(printed(), Not(HasSubstr("ΒΟΗΘΗΤΙΚΩΝ")));
+}
+
 TEST_F(Fines, AuxiliarySpacesAloneHaveNoClass) {
     study[SpaceKind::Auxiliary].useArea = 40;
     print();
@@ -63,6 +73,26 @@ TEST_F(Fines, PrintsTheSheetOfTheLawAndLeavesTheChannelToTheTables) {
 
     EXPECT_TRUE(office.printChannel.isOpen());
     ExpectPrintout(printed(), "dues/fines/law_sheet.txt");
+}
+
+TEST_F(Fines, TheLawSheetNamesOnlyTheFactorsOfTheValueThatApply) {
+    underTheLaw(100, 10000);
+    const struct {
+        LegalQuality quality;
+        LegalOtherBuildings others;
+        std::string line;
+    } cases[] = {
+        // 34075 X 1.2 = 40890 a m², of a building that is all built.
+        {LegalQuality::Usual, LegalOtherBuildings::None, "= 3407500 X 1.2 = 4089000 \n"},
+        // 34075 X 1.15 = 39186.25 a m².
+        {LegalQuality::Plain, LegalOtherBuildings::Several, "= 3407500 X 1.15 = 3918625 \n"},
+    };
+    for (const auto& [quality, others, line] : cases) {
+        study.legalQuality = quality;
+        study.legalOtherBuildings = others;
+        print();
+        EXPECT_THAT(printed(), HasSubstr("\nΣΥΜΒΑΤΙΚΗ ΑΞΙΑ ΑΥΘΑΙΡΕΤΟΥ " + line));
+    }
 }
 
 TEST_F(Fines, MarksTheMinimumsAndHalvesTheSpecialContribution) {
