@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 #include "core/lib/base/code_page.h"
 #include "platform/desktop/print_queue.h"
@@ -71,6 +73,23 @@ protected:
             return std::exchange(messages_, {});
         }
         throw std::runtime_error("no button " + caption.toStdString());
+    }
+
+    /// As the desktop hands a key to the window, which gives it to the control that has the focus.
+    void pressEnter() {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(mainWindow->windowHandle(), &key);
+        }
+    }
+
+    /// The captions of the buttons of the main window that are drawn as the default.
+    std::vector<std::string> defaultButtons() const {
+        std::vector<std::string> captions;
+        for (const auto* button : mainWindow->findChildren<QPushButton*>()) {
+            if (button->isVisible() && button->isDefault()) captions.push_back(button->text().toStdString());
+        }
+        return captions;
     }
 
     /// The window that is shown besides the main one.
@@ -174,6 +193,25 @@ TEST_F(Windows, PrintEightyColumnsOnEveryPaperAndReportAFault) {
     std::filesystem::remove(scratch / "KEIM-DOS.PDF");
     std::filesystem::create_directory(scratch / "KEIM-DOS.PDF");
     EXPECT_THAT(click("Εκτύπωση"), ElementsAre("Παρουσιάστηκε σφάλμα στο Printer\nΔοκιμάστε πάλι."));
+}
+
+TEST_F(Windows, PressOnEnterAfterAPrintOrAnExportTheButtonThatLooksLikeTheDefault) {
+    scratch.write("KEIM-DOS.TXT", "a\r\n");
+    const std::function<void()> printing = [&] { click("Εκτύπωση"); };
+    const std::function<void()> exporting = [&] {
+        click("Vu-dovu");
+        click("OK");
+    };
+    for (const auto& work : {printing, exporting}) {
+        start();
+        EXPECT_THAT(defaultButtons(), ElementsAre("Νέο"));
+        work();
+        QApplication::processEvents();
+        EXPECT_THAT(defaultButtons(), ElementsAre("Έξοδος"));
+        pressEnter();
+        EXPECT_FALSE(mainWindow->isVisible());
+        EXPECT_EQ(mainWindow->result(), QDialog::Accepted);
+    }
 }
 
 /// A print service that has stopped: it takes connections and never answers, as a cupsd stopped with
