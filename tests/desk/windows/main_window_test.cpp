@@ -1,8 +1,6 @@
 #include "desk/windows/main_window.h"
 
 #include <gmock/gmock.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -14,12 +12,14 @@
 #include "core/lib/base/code_page.h"
 #include "platform/desktop/print_queue.h"
 #include "tests/desk/support/host.h"
+#include "tests/desk/support/test_printer.h"
 #include "tests/support/commands.h"
 #include "tests/support/scratch_folder.h"
 
 namespace zu::desk {
 namespace {
 
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -214,18 +214,24 @@ TEST_F(Windows, PressOnEnterAfterAPrintOrAnExportTheButtonThatLooksLikeTheDefaul
     }
 }
 
+TEST_F(Windows, SayOnWhichPrinterAndOnHowManyPagesThePrintoutWent) {
+    scratch.write("KEIM-DOS.TXT", "a\r\n\fb\r\n\f");
+    const TestPrinter printer(scratch / "cups.sock", "Γραφείο");
+    qputenv("CUPS_SERVER", (scratch / "cups.sock").c_str());
+    start();
+
+    EXPECT_THAT(click("Εκτύπωση"), ElementsAre("Η εκτύπωση στάλθηκε στον εκτυπωτή\nΓραφείο\nΣελίδες: 2"));
+    ASSERT_EQ(printer.documents().size(), 1u);
+    scratch.write("printed.pdf", printer.documents().front());
+    EXPECT_THAT(RunCommand({"pdfinfo", scratch / "printed.pdf"}).output, ContainsRegex("Pages: +2\n"));
+    EXPECT_FALSE(scratch.has("KEIM-DOS.PDF"));
+}
+
 /// A print service that has stopped: it takes connections and never answers, as a cupsd stopped with
 /// SIGSTOP does.
 class FrozenPrintService {
 public:
-    explicit FrozenPrintService(const Path& socketPath) : socket_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
-        sockaddr_un address{.sun_family = AF_UNIX};
-        socketPath.native().copy(address.sun_path, sizeof address.sun_path - 1);
-        if (::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-            ::listen(socket_, 8) != 0) {
-            throw std::runtime_error("cannot listen on " + socketPath.native());
-        }
-    }
+    explicit FrozenPrintService(const Path& socketPath) : socket_(ListenOn(socketPath)) {}
     FrozenPrintService(const FrozenPrintService&) = delete;
     FrozenPrintService& operator=(const FrozenPrintService&) = delete;
     ~FrozenPrintService() { ::close(socket_); }
