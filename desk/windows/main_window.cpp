@@ -152,13 +152,13 @@ void MainWindow::print() {
     } catch (const std::exception&) {
         ShowFailure(this, u"Δεν είναι δυνατή η εκτύπωση.");
     }
-    exitButton_->setFocus();
+    returnFocusTo(exitButton_);
 }
 
 void MainWindow::openExport() {
     if (!exportWindow_) {
         exportWindow_.emplace(this, desk_, readPreferences().exportPageLines);
-        connect(&*exportWindow_, &QDialog::accepted, this, [this] { exitButton_->setFocus(); });
+        connect(&*exportWindow_, &QDialog::accepted, this, [this] { returnFocusTo(exitButton_); });
     }
     exportWindow_->show();
 }
@@ -244,6 +244,13 @@ Preferences MainWindow::readPreferences() {
         ShowFileError(this, u"Δεν είναι δυνατή η ανάγνωση των ρυθμίσεων.", error);
         return {};
     }
+}
+
+void MainWindow::returnFocusTo(QPushButton* button) {
+    // Qt draws the button that has the focus as the default, as Enter presses it, only once its window is
+    // active again; and without a window manager nothing gives the activation back after a message box.
+    activateWindow();
+    button->setFocus();
 }
 
 bool MainWindow::confirmNote(Lines note) {

@@ -41,6 +41,8 @@ private:
     void preview(PreviewMode mode);
     void hidePreview();
 
+    /// After a message box or another window: the button that Enter presses next.
+    void returnFocusTo(QPushButton* button);
     Preferences readPreferences();
     /// Whether to go on: at once, unless the explanatory notes are on.
     bool confirmNote(Lines note);

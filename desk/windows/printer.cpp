@@ -50,8 +50,13 @@ void DrawPage(QPainter& painter, const Document& document, const Page& page) {
     }
 }
 
+struct Drawing {
+    Bytes pdf;
+    std::size_t pageCount;
+};
+
 /// Qt reports neither a full disk nor a job that CUPS refuses, so it only draws, into memory.
-Bytes PdfOf(const Document& document, const QPageSize& pageSize) {
+Drawing PdfOf(const Document& document, const QPageSize& pageSize) {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     QPdfWriter writer(&pdf);
@@ -73,15 +78,15 @@ Bytes PdfOf(const Document& document, const QPageSize& pageSize) {
         DrawPage(painter, document, page);
     }
     painter.end();
-    return pdf.data().toStdString();
+    return {pdf.data().toStdString(), pages.size()};
 }
 
-/// Returns the path of the PDF where there is no printer. The print service may keep the windows waiting
-/// for seconds, so they go on answering meanwhile.
-std::optional<Path> Deliver(QWidget* owner, const Document& document, const Folder& folder) {
+/// Returns what the user is told of where the printout went: to which printer, or into which PDF where there
+/// is none. The print service may keep the windows waiting for seconds, so they go on answering meanwhile.
+Text Deliver(QWidget* owner, const Document& document, const Folder& folder) {
     const std::optional<Printer> printer = AwaitAside(owner, printWait, [] { return FindDefaultPrinter(); });
     const QPageSize pageSize = PageSizeOf(document.paper, printer);
-    const Bytes pdf = [&] {
+    const Drawing drawing = [&] {
         const BusyPointer busy;
         return PdfOf(document, pageSize);
     }();
@@ -91,15 +96,17 @@ std::optional<Path> Deliver(QWidget* owner, const Document& document, const Fold
                 .printer = printer->name,
                 .title = ToUtf8(document.fileName),
                 .paper = pageSize.key().toStdString(),
-                .pdf = pdf,
+                .pdf = drawing.pdf,
             });
         });
-        return std::nullopt;
+        return u"Η εκτύπωση στάλθηκε στον εκτυπωτή\n" + FromUtf8(printer->name) + u"\nΣελίδες: " +
+               FromUtf8(std::to_string(drawing.pageCount));
     }
     try {
         const Path path = folder.locate(Path(document.fileName).replace_extension("PDF").u16string());
-        ReplaceFile(path, pdf, Durability::OnDisk);
-        return std::filesystem::absolute(path);
+        ReplaceFile(path, drawing.pdf, Durability::OnDisk);
+        return u"Δεν βρέθηκε προεπιλεγμένος εκτυπωτής.\nΗ εκτύπωση γράφτηκε στο αρχείο\n" +
+               FromUtf8(std::filesystem::absolute(path).native());
     } catch (const FileError& error) {
         throw PrinterFault(error.what());
     }
@@ -109,10 +116,7 @@ std::optional<Path> Deliver(QWidget* owner, const Document& document, const Fold
 
 void Print(QWidget* owner, const Document& document, const Folder& folder) {
     try {
-        if (const auto standIn = Deliver(owner, document, folder)) {
-            ShowMessage(owner, u"Δεν βρέθηκε προεπιλεγμένος εκτυπωτής.\nΗ εκτύπωση γράφτηκε στο αρχείο\n" +
-                                   FromUtf8(standIn->native()));
-        }
+        ShowMessage(owner, Deliver(owner, document, folder));
     } catch (const PrinterFault&) {
         ShowFailure(owner, u"Παρουσιάστηκε σφάλμα στο Printer");
     }

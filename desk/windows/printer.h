@@ -15,8 +15,9 @@ struct Document {
     QString fontName;
 };
 
-/// Prints on the default printer. A machine without one gets a PDF in `folder`, and a message that says so.
-/// A fault of the printer is reported here; a paper that it does not know throws.
+/// Prints on the default printer, and says on which and how many pages. A machine without one gets a PDF in
+/// `folder`, and a message that says so. A fault of the printer is reported here; a paper that it does not
+/// know throws.
 void Print(QWidget* owner, const Document& document, const Folder& folder);
 
 }  // namespace zu::desk

@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include <csignal>
+#include <cstring>
 
 #include "tests/support/commands.h"
 
@@ -82,15 +83,25 @@ void VirtualDisplay::type(const std::string& window, const std::string& keys) co
 }
 
 QRgb VirtualDisplay::colourAt(QPoint point) const {
+    return grab({point, QSize(1, 1)}).pixel(0, 0);
+}
+
+QImage VirtualDisplay::grab(const QRect& area) const {
     // The server keeps its screen as an X window dump: a header of big-endian numbers, colours, pixels.
     const InputFile dump(frameBuffer_ / "Xvfb_screen0");
     const auto field = [&](std::size_t index) {
         return qFromBigEndian<quint32>(dump.read(4 * index, 4).data());
     };
     const auto headerSize = field(0), bytesPerRow = field(12), colourCount = field(19);
-    const auto x = static_cast<std::size_t>(point.x()), y = static_cast<std::size_t>(point.y());
-    const Bytes pixel = dump.read(headerSize + 12 * colourCount + y * bytesPerRow + 4 * x, 4);
-    return qFromUnaligned<QRgb>(pixel.data()) | qRgb(0, 0, 0);
+    const auto top = static_cast<std::size_t>(area.top()), left = static_cast<std::size_t>(area.left());
+    QImage image(area.size(), QImage::Format_RGB32);
+    for (int row = 0; row < area.height(); ++row) {
+        const std::size_t y = top + static_cast<std::size_t>(row);
+        const Bytes pixels = dump.read(headerSize + 12 * colourCount + y * bytesPerRow + 4 * left,
+                                       4 * static_cast<std::size_t>(area.width()));
+        std::memcpy(image.scanLine(row), pixels.data(), pixels.size());
+    }
+    return image;
 }
 
 }  // namespace zu::desk

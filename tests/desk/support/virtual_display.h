@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
@@ -41,6 +42,8 @@ public:
 
     /// At a point of the screen.
     QRgb colourAt(QPoint point) const;
+    /// What the screen shows in that area, which lies within it.
+    QImage grab(const QRect& area) const;
 
 private:
     ScratchFolder frameBuffer_;

@@ -1,23 +1,25 @@
 #include "desk/windows/main_window.h"
 
 #include <gmock/gmock.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 #include "core/lib/base/code_page.h"
 #include "platform/desktop/print_queue.h"
 #include "tests/desk/support/host.h"
+#include "tests/desk/support/test_printer.h"
 #include "tests/support/commands.h"
 #include "tests/support/scratch_folder.h"
 
 namespace zu::desk {
 namespace {
 
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -71,6 +73,23 @@ protected:
             return std::exchange(messages_, {});
         }
         throw std::runtime_error("no button " + caption.toStdString());
+    }
+
+    /// As the desktop hands a key to the window, which gives it to the control that has the focus.
+    void pressEnter() {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(mainWindow->windowHandle(), &key);
+        }
+    }
+
+    /// The captions of the buttons of the main window that are drawn as the default.
+    std::vector<std::string> defaultButtons() const {
+        std::vector<std::string> captions;
+        for (const auto* button : mainWindow->findChildren<QPushButton*>()) {
+            if (button->isVisible() && button->isDefault()) captions.push_back(button->text().toStdString());
+        }
+        return captions;
     }
 
     /// The window that is shown besides the main one.
@@ -176,18 +195,43 @@ TEST_F(Windows, PrintEightyColumnsOnEveryPaperAndReportAFault) {
     EXPECT_THAT(click("Εκτύπωση"), ElementsAre("Παρουσιάστηκε σφάλμα στο Printer\nΔοκιμάστε πάλι."));
 }
 
+TEST_F(Windows, PressOnEnterAfterAPrintOrAnExportTheButtonThatLooksLikeTheDefault) {
+    scratch.write("KEIM-DOS.TXT", "a\r\n");
+    const std::function<void()> printing = [&] { click("Εκτύπωση"); };
+    const std::function<void()> exporting = [&] {
+        click("Vu-dovu");
+        click("OK");
+    };
+    for (const auto& work : {printing, exporting}) {
+        start();
+        EXPECT_THAT(defaultButtons(), ElementsAre("Νέο"));
+        work();
+        QApplication::processEvents();
+        EXPECT_THAT(defaultButtons(), ElementsAre("Έξοδος"));
+        pressEnter();
+        EXPECT_FALSE(mainWindow->isVisible());
+        EXPECT_EQ(mainWindow->result(), QDialog::Accepted);
+    }
+}
+
+TEST_F(Windows, SayOnWhichPrinterAndOnHowManyPagesThePrintoutWent) {
+    scratch.write("KEIM-DOS.TXT", "a\r\n\fb\r\n\f");
+    const TestPrinter printer(scratch / "cups.sock", "Γραφείο");
+    qputenv("CUPS_SERVER", (scratch / "cups.sock").c_str());
+    start();
+
+    EXPECT_THAT(click("Εκτύπωση"), ElementsAre("Η εκτύπωση στάλθηκε στον εκτυπωτή\nΓραφείο\nΣελίδες: 2"));
+    ASSERT_EQ(printer.documents().size(), 1u);
+    scratch.write("printed.pdf", printer.documents().front());
+    EXPECT_THAT(RunCommand({"pdfinfo", scratch / "printed.pdf"}).output, ContainsRegex("Pages: +2\n"));
+    EXPECT_FALSE(scratch.has("KEIM-DOS.PDF"));
+}
+
 /// A print service that has stopped: it takes connections and never answers, as a cupsd stopped with
 /// SIGSTOP does.
 class FrozenPrintService {
 public:
-    explicit FrozenPrintService(const Path& socketPath) : socket_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
-        sockaddr_un address{.sun_family = AF_UNIX};
-        socketPath.native().copy(address.sun_path, sizeof address.sun_path - 1);
-        if (::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-            ::listen(socket_, 8) != 0) {
-            throw std::runtime_error("cannot listen on " + socketPath.native());
-        }
-    }
+    explicit FrozenPrintService(const Path& socketPath) : socket_(ListenOn(socketPath)) {}
     FrozenPrintService(const FrozenPrintService&) = delete;
     FrozenPrintService& operator=(const FrozenPrintService&) = delete;
     ~FrozenPrintService() { ::close(socket_); }
