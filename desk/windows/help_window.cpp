@@ -23,6 +23,7 @@ HelpWindow::HelpWindow(const Desk& desk, const Paper& paper)
     text->setFont(font);
     text->setLines(GuideLines(desk_.readGuide()));
     text->setFocus();
+    text_ = text;
 }
 
 void HelpWindow::print() {
@@ -35,6 +36,10 @@ void HelpWindow::print() {
     } catch (const std::exception&) {
         ShowFailure(this, cannotPrint);
     }
+    // Back to the text, where Enter presses "Επιστροφή", the button drawn as the default; without a window
+    // manager nothing gives the activation back after a message box.
+    activateWindow();
+    text_->setFocus();
 }
 
 }  // namespace zu::desk

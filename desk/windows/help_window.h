@@ -16,6 +16,7 @@ private:
 
     const Desk& desk_;
     const Paper& paper_;
+    QWidget* text_;
 };
 
 }  // namespace zu::desk

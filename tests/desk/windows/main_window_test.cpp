@@ -75,18 +75,20 @@ protected:
         throw std::runtime_error("no button " + caption.toStdString());
     }
 
-    /// As the desktop hands a key to the window, which gives it to the control that has the focus.
-    void pressEnter() {
+    /// As the desktop hands a key to the window, the main one unless another is named, which gives it to
+    /// the control that has the focus.
+    void pressEnter(const QWidget* window = nullptr) {
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
             QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier);
-            QApplication::sendEvent(mainWindow->windowHandle(), &key);
+            QApplication::sendEvent((window ? window : &*mainWindow)->windowHandle(), &key);
         }
     }
 
-    /// The captions of the buttons of the main window that are drawn as the default.
-    std::vector<std::string> defaultButtons() const {
+    /// The captions of the buttons of a window, the main one unless another is named, that are drawn as the
+    /// default.
+    std::vector<std::string> defaultButtons(const QWidget* window = nullptr) const {
         std::vector<std::string> captions;
-        for (const auto* button : mainWindow->findChildren<QPushButton*>()) {
+        for (const auto* button : (window ? window : &*mainWindow)->findChildren<QPushButton*>()) {
             if (button->isVisible() && button->isDefault()) captions.push_back(button->text().toStdString());
         }
         return captions;
@@ -281,8 +283,17 @@ TEST_F(Windows, ShowTheHelpInPlaceOfTheMainWindowAndSaveTheNotesBoxOnClosing) {
     click("Βοήθεια");
     EXPECT_FALSE(mainWindow->isVisible());
     EXPECT_EQ(otherWindow()->findChild<QListView*>()->model()->rowCount(), 4);
+    // A click gives the button the focus; after the print Enter presses the button drawn as the default.
+    otherWindow()->findChildren<QPushButton*>().back()->setFocus();
     EXPECT_THAT(click("Εκτύπωση στο Printer"), ElementsAre(HasSubstr("ZU-GUIDE.PDF")));
     EXPECT_THAT(TextOfPdf(scratch / "ZU-GUIDE.PDF"), HasSubstr("Οδηγίες"));
+    QApplication::processEvents();
+    EXPECT_THAT(defaultButtons(otherWindow()), ElementsAre("Επιστροφή"));
+    QWidget* help = otherWindow();
+    pressEnter(help);
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(mainWindow->isVisible());
+    click("Βοήθεια");
 
     std::filesystem::remove(scratch / "ZU-GUIDE.TXT");
     EXPECT_THAT(click("Εκτύπωση στο Printer"), ElementsAre("Δεν υπάρχει το αρχείο αυτό.\nΔοκιμάστε πάλι."));
