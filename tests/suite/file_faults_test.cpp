@@ -320,5 +320,20 @@ TEST_P(PowerCut, FindsEachStepOfAnUpdateInItsTurnAndTheFileAsItWasWhenTheStepFai
 INSTANTIATE_TEST_SUITE_P(, PowerCut, testing::ValuesIn(PowerCutCases()),
                          [](const auto& each) { return NameOf(each.param); });
 
+using EarlyFault = OfficeTest;
+
+TEST_F(EarlyFault, BeforeTheFirstStudyLeadsBackToTheStartScreen) {
+    office.settings.write({{Setting::Lambda, 0.23}});
+    std::filesystem::create_directory(scratch / "ZU-GUIDE.TXT");
+    terminal.type({"1", "", "0"});
+
+    EXPECT_THROW(RunPrograms(office, Program::Intro), InputEnded);
+
+    EXPECT_TRUE(shown("ZU-GUIDE.TXT\n"));
+    // A study was begun there, with the kept settings, before the central menu took the next answer.
+    EXPECT_EQ(study.lambda, 0.23_s);
+    EXPECT_THAT(row(1), testing::HasSubstr("Κ Ε Ν Τ Ρ Ι Κ Ο"));
+}
+
 }  // namespace
 }  // namespace zu

@@ -68,7 +68,15 @@ TEST_F(Guide, PrintsWithoutPageBreaksButEndsItsLastPageUnlessTheUserBacksOut) {
     EXPECT_FALSE(scratch.has("LPT1"));
 
     play(GuideMain, {"2", ""});
-    EXPECT_THAT(printed(), HasSubstr("2004\n\n\n        ΑΝΤΙ ΠΡΟΛΟΓΟΥ\n"));
+    EXPECT_THAT(printed(), StartsWith("        Π Ρ Ο Γ Ρ Α Μ Μ Α   Α Μ Ο Ι Β Ω Ν   Μ Η Χ Α Ν Ι Κ Ω Ν\n"
+                                      "        =====================================================\n"
+                                      "\n"
+                                      "        Αφορά την έκδοση οικοδομικών αδειών και υπολογίζει τις\n"
+                                      "           αμοιβές μηχανικών και τις εισφορές διαφόρων ταμείων\n"
+                                      "        Ενημέρωση: Σεπτέμβριος 2004\n"
+                                      "\n"
+                                      "\n"
+                                      "        ΑΝΤΙ ΠΡΟΛΟΓΟΥ\n"));
     EXPECT_THAT(printed(), EndsWith("καλή δουλειά.\n␌"));
     EXPECT_EQ(std::ranges::count(printed(), '\n'), 8 + 487);
 }

@@ -21,11 +21,13 @@ TEST_F(Intro, BeginsANewStudyFromTheKeptSettings) {
 
     EXPECT_EQ(play(IntroMain, {""}), Program::Menu);
 
-    EXPECT_EQ(row(22), " Θέλετε τις οδηγίες χρήσεως; (1=NAI  0=OXI  2=αλλαγή οθόνης) ΕΚΛΟΓΗ :");
+    ExpectPrintout(screen(), "core/intro/start_screen.txt");
     EXPECT_EQ(study.lambda, 0.23_s);
     EXPECT_EQ(study.startingPrice, 118);
     EXPECT_EQ(study.budget, 0);
-    EXPECT_EQ(study[StudyKind::Static].feeCategory, 4);
+    std::vector<double> categories;
+    for (const StudyKind kind : allStudyKinds) categories.push_back(study[kind].feeCategory);
+    EXPECT_THAT(categories, ElementsAre(3, 4, 2, 2, 2, 2, 3, 2, 3, 3, 3, 3, 4, 5, 0, 2));
     EXPECT_EQ(study[SpaceKind::Shops].useCoefficient, 0.5625);
     EXPECT_EQ(study.archiveName, u"2004");
     EXPECT_EQ(study.archiveArea, u"");

@@ -22,6 +22,8 @@ TEST_F(Legal, OffersItsDefaultsAndLeavesWithTheKeptRates) {
               " 5  ΧΡΟΝΟΣ ΠΟΥ ΚΑΤΑΣΚΕΥΑΣΤΗΚΕ ΤΟ ΑΥΘΑΙΡΕΤΟ....ΛΙΓΟΤΕΡΟ ΑΠΟ 10 ΕΤΗ ΑΠΟ ΣΗΜΕΡΑ\n"
               " 6  ΧΡΟΝΟΣ ΠΟΥ ΔΗΛΩΘΗΚΕ ΤΟ ΑΥΘΑΙΡΕΤΟ..........ΜΕΤΑ ΤΙΣ 5-12-89\n\n"));
     EXPECT_TRUE(shown("\n" + std::string(77, '-') + "\n"));
+    EXPECT_EQ(row(14), std::string(24, ' ') + "A = Κύρια κατοικία, βοηθητικά κτίρια έως 60 m2,");
+    EXPECT_EQ(row(20), std::string(24, ' ') + "Γ = Ξενοδοχεία, bangalows, camping");
     EXPECT_EQ(study.ikaPercent, 60);
     EXPECT_EQ(study.lambda, 0);
     EXPECT_EQ(study.buildingKindFactor, 1);

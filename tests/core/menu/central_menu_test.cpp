@@ -44,10 +44,15 @@ TEST_F(CentralMenu, RefusesWhatTheStudyIsNotReadyFor) {
     EXPECT_TRUE(shown(" Δεν έχετε καθορίσει αμοιβές !"));
     EXPECT_EQ(play(MenuMain, {"18", "1"}), Program::Wages);
 
+    // The building cost is for a building to be put up: a new one, or a modification with more area.
     study.budget = 1000;
-    study.specialCase = SpecialCase::Survey;
-    answer({"11.1", ""});
-    EXPECT_TRUE(shown(" Σε υφισταμένη οικοδομή"));
+    study.specialCase = SpecialCase::ModificationMoreArea;
+    EXPECT_EQ(play(MenuMain, {"11.1"}), Program::Cost);
+    for (const SpecialCase standing : {SpecialCase::Survey, SpecialCase::ModificationSameArea}) {
+        study.specialCase = standing;
+        answer({"11.1", ""});
+        EXPECT_TRUE(shown(" Σε υφισταμένη οικοδομή"));
+    }
 
     study.demolition = true;
     for (const char* item : {"2", "3", "5", "6", "6.1", "7", "8", "9", "10", "12", "14"}) {

@@ -2,6 +2,7 @@
 
 #include "core/lib/study/budgets.h"
 #include "core/lib/study/fees.h"
+#include "platform/unicode.h"
 #include "tests/support/office_test.h"
 
 namespace zu::split {
@@ -107,6 +108,31 @@ TEST_F(Split, APartialBudgetTakesItsFeesWithIt) {
     fees({"1"});
     budgets({"1", "5000"});
     EXPECT_EQ(ProgrammingFees(study).total(), 0);
+}
+
+TEST_F(Split, RemindsOfTheBudgetByAreaBesideThePartialBudgets) {
+    study[SpaceKind::DwellingsTo40].useBudget = 100000;
+    study[SpaceKind::CommonSpaces].useBudget = 250000;
+    study[SpaceKind::Shops].useBudget = 120000;
+    study[SpaceKind::Offices].useBudget = 80000;
+    study[SpaceKind::Auxiliary].useBudget = 30000;
+    study[SpaceKind::Special1].useBudget = 15000;
+    study[SpaceKind::Special4].useBudget = 5000;
+    study[SpaceKind::AdditionalBudget].useBudget = 400000;
+    study.areaBudget = study.budget;
+    budgets({""});
+
+    const auto right = [&](int number, std::size_t column) {
+        return ToUtf8(FromUtf8(row(number)).substr(column - 1));
+    };
+    EXPECT_EQ(right(2, 47), "------- Υ Π Ο Μ Ν Η Σ Η -------");  // over the end of the dashed rule
+    EXPECT_EQ(right(5, 49), "ΚΑΤΟΙΚΙΕΣ.......=   350000");
+    EXPECT_EQ(right(6, 49), "ΚΑΤΑΣΤΗΜΑΤΑ.....=   120000");
+    EXPECT_EQ(right(7, 49), "ΓΡΑΦΕΙΑ.........=    80000");
+    EXPECT_EQ(right(8, 49), "ΥΠΟΓ-PIL-ΗM.ΧΩΡ.=    30000");
+    EXPECT_EQ(right(9, 49), "ΕΙΔ. ΧΡΗΣΕΙΣ....=    20000");
+    EXPECT_EQ(right(10, 49), "ΠΡΟΣ. ΑΝΑΛΥΤ....=   400000");
+    EXPECT_EQ(right(12, 58), "ΣΥΝΟΛΟ=   1000000");
 }
 
 TEST_F(Split, TheLandscapingBudgetComesFromThePlotWhenTheBuildingHasAnArea) {

@@ -49,7 +49,9 @@ TEST_F(Staff, AddsAnEngineerOnlyOnceConfirmed) {
     terminal.type(Particulars("ΠΑΠΑΔΟΠΟΥΛΟΣ-ΚΑΡΑΓΙΑΝΝΗΣ", "1"));
     play(StaffMain, {"", "2", "1"});
 
-    EXPECT_TRUE(shown(" ΠΑΤΡΩΝΥΜΟ..............:3\n\n ΕΙΔΙΚΟΤΗΤΑ.............:4\n"));
+    // The question for the first name is written in Latin letters.
+    EXPECT_TRUE(
+        shown(" ONOMA..................:0\n ΠΑΤΡΩΝΥΜΟ..............:3\n\n ΕΙΔΙΚΟΤΗΤΑ.............:4\n"));
     EXPECT_TRUE(shown(" ΣΩΣΤΑ; 1/0:1\n Τα στοιχεία αυτά καταχωρήθηκαν στο αρχείο μηχανικών με ΑΑ= 1\n"));
     EXPECT_EQ(engineers().count(), 1);
     EXPECT_EQ(engineers()[EngineerNumber(1)],

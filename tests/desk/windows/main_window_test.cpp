@@ -229,6 +229,19 @@ TEST_F(Windows, SayOnWhichPrinterAndOnHowManyPagesThePrintoutWent) {
     EXPECT_FALSE(scratch.has("KEIM-DOS.PDF"));
 }
 
+TEST_F(Windows, PreviewTheFirstTwentyLinesOrTheWholeText) {
+    Bytes pagesOfOneLine;
+    for (int page = 0; page < 30; ++page) pagesOfOneLine += "a\r\n\f";
+    scratch.write("KEIM-DOS.TXT", pagesOfOneLine);
+    start();
+    const auto shownRows = [&] { return mainWindow->findChild<QListView*>()->model()->rowCount(); };
+
+    click("Πρώτες γραμμές");
+    EXPECT_EQ(shownRows(), 20 + 19);
+    click("Πλήρες κείμενο");
+    EXPECT_EQ(shownRows(), 30 + 29);
+}
+
 /// A print service that has stopped: it takes connections and never answers, as a cupsd stopped with
 /// SIGSTOP does.
 class FrozenPrintService {
@@ -259,6 +272,14 @@ TEST_F(Windows, TellAPrintServiceThatDoesNotAnswerFromAMachineWithoutPrinters) {
     qputenv("CUPS_SERVERROOT", cupsFolder.path().c_str());
     EXPECT_THAT(click("Εκτύπωση"), fault);
     qputenv("CUPS_SERVERROOT", "/nonexistent");
+    // Or the user has chosen one in his own options.
+    const ScratchFolder home;
+    std::filesystem::create_directory(home / ".cups");
+    home.write(".cups/lpoptions", "Default Γραφείο\n");
+    const QByteArray ownHome = qgetenv("HOME");
+    qputenv("HOME", home.path().c_str());
+    EXPECT_THAT(click("Εκτύπωση"), fault);
+    qputenv("HOME", ownHome);
 
     // A print service that has stopped keeps the windows answering, and is given up after a few seconds.
     const FrozenPrintService frozen(scratch / "cups.sock");

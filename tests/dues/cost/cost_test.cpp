@@ -250,6 +250,12 @@ TEST_F(Cost, ThePrintMenuEditsTheParticulars) {
 
     play(CostMain, {"", "", "4", "ΠΡΟΧΕΙΡΟΣ", "5"});
     EXPECT_THAT(printed(), HasSubstr("ΜΗΧΑΝΙΚΟΣ  : ΠΡΟΧΕΙΡΟΣ\nΔΙΕΥΘΥΝΣΗ  : " + std::string(40, ' ') + "\n"));
+
+    // A text too long for the first question of an item is refused on the row above that of the second.
+    EXPECT_EQ(play(CostMain, {"", "", "1", tooLong}), std::nullopt);
+    EXPECT_EQ(row(22), " Μη δίνετε περισσότερα από 48 στοιχεία");
+    EXPECT_EQ(play(CostMain, {"", "", "2", "", std::string(25, 'x')}), std::nullopt);
+    EXPECT_EQ(row(23), " Μη δίνετε περισσότερα από 24 στοιχεία");
 }
 
 TEST_F(Cost, EachCopyIsWholeAndOnlyTheFormsWaitForPaper) {

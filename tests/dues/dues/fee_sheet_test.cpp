@@ -37,7 +37,10 @@ protected:
     /// An addition far from the engineers' seat, on a special foundation, with thirteen blocks of equations.
     void makeAddition() {
         study.projectTitle = u"ΠΡΟΣΘΗΚΗ ΟΡΟΦΟΥ";
+        study.projectAddress = u"ΚΟΡΙΝΘΟΥ 12";
+        study.projectMunicipality = u"ΠΑΤΡΕΩΝ";
         study.ownerName = u"ΝΙΚΟΣ ΠΑΠΑΣ";
+        study.protocolNumber = u"1234/2004";
         SetBuildingKind(study, BuildingKind::Addition);
         study.startingPrice = 118;
         study.regionalPrice = 44;

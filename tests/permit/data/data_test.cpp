@@ -89,6 +89,12 @@ TEST_F(Particulars, EnterKeepsATextAndZeroClearsIt) {
     EXPECT_EQ(row(18), " <ENTER>= ΕΠΙΣΤΡΟΦΗ");
     EXPECT_EQ(row(21), " ΔΙΕΥΘΥΝΣΗ : ΔΥΟ");
     EXPECT_EQ(row(23), " (0) ΔΩΣΤΕ ΝΕΑ ΔΙΕΥΘΥΝΣΗ :");
+
+    // The owner has two items fewer, and his screen has an empty row above its hint.
+    play(DataMain, {"2"});
+    EXPECT_EQ(row(15), " 12 ΟΝΟΜΑ ΠΑΤΡΟΣ Η ΣΥΖΥΓΟΥ..");
+    EXPECT_EQ(row(16), "");
+    EXPECT_EQ(row(17), " <ENTER>= ΕΠΙΣΤΡΟΦΗ");
 }
 
 }  // namespace

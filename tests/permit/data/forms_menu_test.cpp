@@ -24,6 +24,11 @@ protected:
     }
 };
 
+TEST_F(FormsMenu, ListsTheFormsAndTheContributionsOfANewStudy) {
+    EXPECT_EQ(choose({}), std::nullopt);
+    ExpectPrintout(screen(), "permit/data/forms_menu.txt");
+}
+
 TEST_F(FormsMenu, BeginsWithTheFormsThatTheStudyCanFillIn) {
     const std::pair<void (*)(StudyBlock&), std::vector<int>> cases[] = {
         {[](StudyBlock& s) { s.projectTitle = u"ΟΙΚΙΑ"; }, {1, 6}},
