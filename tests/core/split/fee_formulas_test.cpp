@@ -42,6 +42,8 @@ TEST(FeeFormulas, WorkedCases) {
         {"heating costs", HeatingCosts, plain, 6.8, 3.8, 68000, 0},
         {"raised installations", Plumbing, [](auto& s) { s.mechanicalFeeFactor = 1.2; }, 5.5, 3.8, 66000,
          53200},
+        {"architectural among raised installations", Architectural,
+         [](auto& s) { s.mechanicalFeeFactor = 1.2; }, 6.6, 3.8, 66000, 53200},
         {"gas in category 5", FuelGas, [](auto& s) { s[FuelGas].feeCategory = 5; }, 7, 5.3, 70000, 74200},
         {"addition", Architectural, [](auto& s) { SetBuildingKind(s, BuildingKind::Addition); }, 8.58, 4.94,
          85800, 69160},
@@ -51,6 +53,12 @@ TEST(FeeFormulas, WorkedCases) {
                  OutOfSeatClass::To150Km;
          },
          6.6, 3.8, 69300, 66500},
+        {"40 to 75 km", Architectural,
+         [](auto& s) {
+             s[Architectural].studyOutOfSeatClass = s[Architectural].supervisionOutOfSeatClass =
+                 OutOfSeatClass::To75Km;
+         },
+         6.6, 3.8, 69300, 53200},
         {"no budget", Architectural, [](auto& s) { s[Architectural].kindBudget = 0; }, 48001.8, 25001.3, 0,
          0},
         {"survey", Architectural, inCase(SpecialCase::Survey), 6.6, 3.8, 17325, 0},
@@ -58,6 +66,7 @@ TEST(FeeFormulas, WorkedCases) {
         {"legalised plumbing", Plumbing, inCase(SpecialCase::Law1337), 5.5, 3.8, 55000, 0},
         {"new supervisor", Plumbing, inCase(SpecialCase::ChangeOfSupervisor), 5.5, 3.8, 0, 53200},
         {"new use's landscaping", Landscaping, inCase(SpecialCase::ChangeOfUse), 9.2, 5.3, 92000, 74200},
+        {"new use's plumbing", Plumbing, inCase(SpecialCase::ChangeOfUse), 5.5, 3.8, 55000, 0},
         // 9.45 × 125000 × 1.4 / 100 is 16537.5 in decimals, and just below it in singles.
         {"change of use", Architectural,
          [](auto& s) {
@@ -66,6 +75,24 @@ TEST(FeeFormulas, WorkedCases) {
              s.modificationBudget = 125000;
          },
          6.6, 3.8, 1200 + 66000 + 21375, 16537},
+        // 1200.3 of the old use is rounded off with the difference, before 17.1 % of 125002 (21375.34) is
+        // added: 88575, where a single rounding would give 88576.
+        {"change of use with cents of the old use", Architectural,
+         [](auto& s) {
+             s.specialCase = SpecialCase::ChangeOfUse;
+             s.oldUseArchitectFee = 8002;
+             s.modificationBudget = 125002;
+         },
+         6.6, 3.8, 67200 + 21375, 16538},
+        // 6.6 × 1.05 of the million and 17.1 × 1.05 of the alterations: 69300 + 1200 + 22443.75.
+        {"change of use out of seat", Architectural,
+         [](auto& s) {
+             s.specialCase = SpecialCase::ChangeOfUse;
+             s.oldUseArchitectFee = 8000;
+             s.modificationBudget = 125000;
+             s[Architectural].studyOutOfSeatClass = OutOfSeatClass::To75Km;
+         },
+         6.6, 3.8, 92944, 16537},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -77,6 +104,28 @@ TEST(FeeFormulas, WorkedCases) {
         EXPECT_EQ(study[each.kind].studyFee, each.studyFee);
         EXPECT_EQ(study[each.kind].supervisionFee, each.supervisionFee);
     }
+}
+
+TEST(FeeFormulas, ASpecialFoundationKeepsThePercentagesAndRootsOfBothParts) {
+    StudyBlock study = MillionStudy();
+    StudyKindRow& row = study[StudyKind::Static];
+    row.feeCategory = splitStaticCategory;
+    ComputeKindFee(study, StudyKind::Static, true, true);
+    // ∛750 for the three quarters in category 3 and ∛250 for the quarter in category 4, whose
+    // percentages are (3.7 + 35 / 6.2996) × 1.8 and 2 + 28 / 6.2996.
+    EXPECT_NEAR(row.feeCubeRoot, 9.0856, 1e-4);
+    EXPECT_NEAR(study.staticSplitRoot, 6.2996, 1e-4);
+    EXPECT_EQ(study.staticSplitStudyPercent, 16.66_s);
+    EXPECT_EQ(study.staticSplitSupervisionPercent, 6.44_s);
+
+    // Another category has no second part, though the root of the last one stays.
+    ClearKindFees(row);
+    row.feeCategory = 3;
+    ComputeKindFee(study, StudyKind::Static, true, true);
+    EXPECT_NEAR(row.feeCubeRoot, 10, 1e-4);
+    EXPECT_EQ(study.staticSplitStudyPercent, 0);
+    EXPECT_EQ(study.staticSplitSupervisionPercent, 0);
+    EXPECT_NEAR(study.staticSplitRoot, 6.2996, 1e-4);
 }
 
 TEST(FeeFormulas, TheProgrammingFeeRidesOnTheArchitecturalFees) {
