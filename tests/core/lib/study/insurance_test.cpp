@@ -64,5 +64,34 @@ TEST(IkaAdvance, RoundsEachStepToTheCentAndPaysNoLessThanTheMinimum) {
     }
 }
 
+/// A special building of `specialBuildingNames` in the first of the special rows.
+void AddSpecial(StudyBlock& study, int building, Single area) {
+    study.spaceUseNames[SpaceKind::Special1] = Left(specialBuildingNames[building], 27);
+    study[SpaceKind::Special1].useArea = area;
+}
+
+TEST(Reductions, LetOnlyDwellingsOffAFifthAndOnlyShopsOfficesAndCommercialCentresHaveHousedFinishes) {
+    constexpr int hotel = 1, commercialCentre = 6;
+    const struct {
+        const char* name;
+        Change change;
+        bool fifth, housedFinishes;
+    } cases[] = {
+        {"dwellings", [](StudyBlock&) {}, true, false},
+        {"shops", [](StudyBlock& s) { s[SpaceKind::Shops].useArea = 50; }, false, true},
+        {"offices", [](StudyBlock& s) { s[SpaceKind::Offices].useArea = 50; }, false, true},
+        {"a hotel", [](StudyBlock& s) { AddSpecial(s, hotel, 50); }, false, false},
+        {"a commercial centre without its area yet",
+         [](StudyBlock& s) { AddSpecial(s, commercialCentre, 0); }, true, true},
+    };
+    for (const auto& [name, change, fifth, housedFinishes] : cases) {
+        StudyBlock study = FreshStudy();
+        study[SpaceKind::DwellingsTo150].useArea = 100;
+        change(study);
+        EXPECT_EQ(MaySubtractFifth(study), fifth) << name;
+        EXPECT_EQ(MayHaveHousedFinishes(study), housedFinishes) << name;
+    }
+}
+
 }  // namespace
 }  // namespace zu
