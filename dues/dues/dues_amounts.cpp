@@ -28,15 +28,6 @@ Single UnroundedKh(const StudyBlock& study, Single taxableBudget) {
     return KhByBrackets(khBrackets, base, base, CurrencyRate(study));
 }
 
-Single UnroundedMunicipality(const StudyBlock& study, Single taxableBudget) {
-    if (!study.municipalityDue) return 0;
-    const Unrounded base = LessExempt(taxableBudget, study.ownerExemption);
-    if (PaysFlatMunicipality(study)) return base * municipalityPercent / 100;
-    const Unrounded threshold = municipalityThreshold * CurrencyRate(study);
-    if (base < threshold) return 0;
-    return LessExempt(taxableBudget - threshold, study.ownerExemption) * municipalityPercent / 100;
-}
-
 BudgetContributions OwedOnBudget(const StudyBlock& study, Single taxableBudget) {
     if (!OwesOnBudget(study)) return {};
     const BudgetContributions owed = {

@@ -38,17 +38,6 @@ Single UnroundedKh(const StudyBlock& study, Single budget) {
     return std::max<Single>(kh, 0);
 }
 
-Single UnroundedMunicipality(const StudyBlock& study, Single budget) {
-    if (!study.municipalityDue) return 0;
-    if (PaysFlatMunicipality(study)) {
-        return LessExempt(budget, study.ownerExemption) * municipalityPercent / 100;
-    }
-
-    const Unrounded threshold = municipalityThreshold * CurrencyRate(study);
-    if (budget < threshold) return 0;
-    return LessExempt(budget - threshold, study.ownerExemption) * municipalityPercent / 100;
-}
-
 BudgetContributions OwedOnBudget(const StudyBlock& study, Single budget) {
     if (!OwesOnBudget(study)) return {};
     const BudgetContributions owed = {

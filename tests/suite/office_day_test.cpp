@@ -27,8 +27,11 @@ protected:
 
     void expectTaxesOnScreen() {
         terminal.type({"17", "5"});
-        EXPECT_TRUE(terminal.shows("ΣΥΝΟΛΙΚΟ ΚΟΣΤΟΣ =   19948"));
-        EXPECT_THAT(terminal.screen(), HasSubstr("προκαταβολή IKA=  860.40"));
+        // The sheet is whole once its last line is there, so that a wrong figure fails at once.
+        ASSERT_TRUE(terminal.shows("<ENTER>=Επιστροφή στο κεντρικό MENU"));
+        const std::string sheet = terminal.screen();
+        EXPECT_THAT(sheet, HasSubstr("ΣΥΝΟΛΙΚΟ ΚΟΣΤΟΣ =   19948"));
+        EXPECT_THAT(sheet, HasSubstr("προκαταβολή IKA=  860.40"));
         terminal.type({""});
     }
 

@@ -15,6 +15,10 @@ double PerMilleOf(double amount, double perMille) {
 constexpr Single workTeePerMille = 0.25;
 constexpr Single workTsmedePerMille = 1.5;
 
+constexpr Single municipalityPercent = 0.5;
+/// In euro: so much of the budget of a first building owes the municipality nothing.
+constexpr Single municipalityThreshold = 293;
+
 /// Where the municipality takes this share of KH, it collects its contribution itself.
 constexpr Single directMunicipalityPercent = 40;
 
@@ -64,6 +68,12 @@ Single WorkTee(const StudyBlock& study, Single taxableBudget) {
 
 Single WorkTsmede(const StudyBlock& study, Single taxableBudget) {
     return PerMilleOf(LessExempt(taxableBudget, study.ownerExemption), workTsmedePerMille);
+}
+
+Single UnroundedMunicipality(const StudyBlock& study, Single taxableBudget) {
+    if (!study.municipalityDue) return 0;
+    const Unrounded untaxed = PaysFlatMunicipality(study) ? 0 : municipalityThreshold * CurrencyRate(study);
+    return LessExempt(taxableBudget - untaxed, study.ownerExemption) * municipalityPercent / 100;
 }
 
 BudgetContributions AfterShareAndExemption(const StudyBlock& study, BudgetContributions owed) {

@@ -32,9 +32,6 @@ inline double ExemptPart(double amount, double exempt) {
 inline constexpr Single flatKhPercent = 2;
 /// The engineers' fund's share of the fees.
 inline constexpr Single tsmedePercent = 3;
-inline constexpr Single municipalityPercent = 0.5;
-/// In euro: so much of the budget of a first building owes the municipality nothing.
-inline constexpr Single municipalityThreshold = 293;
 
 /// Above `from` euro, KH is `base` euro and `percent` of the excess.
 struct KhBracket {
@@ -58,6 +55,11 @@ struct BudgetContributions {
 Single WorkTee(const StudyBlock& study, Single taxableBudget);
 /// The engineers' fund's per mille of the same.
 Single WorkTsmede(const StudyBlock& study, Single taxableBudget);
+
+/// The municipality's share of the budget that is not exempt, unrounded. Of a first building it charges only
+/// what lies above the threshold, so a budget below it, or one that the exemption takes below it, owes
+/// nothing.
+Single UnroundedMunicipality(const StudyBlock& study, Single taxableBudget);
 
 /// Moves the municipality's share of KH over to it, and lets a wholly exempt owner off all four.
 BudgetContributions AfterShareAndExemption(const StudyBlock& study, BudgetContributions owed);

@@ -68,6 +68,9 @@ TEST(DuesCompute, ChargesTheBudget) {
          {8.74, 9.37, 0.25, 1.5, 0, 4.54, 2.5, 1.41}},
         {"drachmae", [](StudyBlock& s) { s.budget = 90000; s.startingPrice = 15000; },
          {549.03, 0, 22.5, 135, 0.11, 7.65, 851.875, 171.91}},
+        {"drachmae at the top of the second bracket, 0.4425 of a euro",
+         [](StudyBlock& s) { s.budget = 147 * 340.75; s.startingPrice = 15000; },
+         {150.78, 0, 12.52, 75.14, 0.06, 6.25, 851.875, 171.63}},
         // clang-format on
     };
     for (const auto& [name, change, expected] : cases) {
@@ -95,7 +98,12 @@ TEST(DuesCompute, FindsTheIkaAdvance) {
         {"small contributions whole", [](StudyBlock& s) { s.workDayWages = 8; }, 72},
         {"the minimum", [](StudyBlock& s) { s.workDayWages = 9; }, 40},
         {"no day-wages left", [](StudyBlock& s) { s.dayWagesDeducted = 120; }, 0},
+        {"day-wages added to none left",
+         [](StudyBlock& s) { s.dayWagesDeducted = 120; s.additionalDayWages = 10; }, 40},
+        {"none left once a fifth is let off: the minimum all the same",
+         [](StudyBlock& s) { s.workDayWages = 10; s.dayWagesDeducted = 8; s.subtractFifth = true; }, 40},
         {"no percents", [](StudyBlock& s) { s.ikaPercent = s.giftStampPercent = 0; }, 0},
+        {"the gift stamp alone", [](StudyBlock& s) { s.ikaPercent = 0; }, 40},
         {"survey", [](StudyBlock& s) { s.specialCase = SpecialCase::Survey; }, 0},
         {"change of supervisor", [](StudyBlock& s) { s.specialCase = SpecialCase::ChangeOfSupervisor; }, 0},
         {"drachmae", [](StudyBlock& s) { s.startingPrice = 15000; }, 73602},

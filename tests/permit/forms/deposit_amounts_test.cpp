@@ -86,10 +86,14 @@ TEST(DepositAmounts, ChooseTheKhBracketBeforeTheOwnersExemption) {
     const struct {
         Single startingPrice, budget, khExempt, ownerExempt, kh, municipality;
     } cases[] = {
-        {118, 59, 0, 0, 0, 0},       {118, 99, 0, 0, 0.2, 0},      {118, 200, 0, 0, 0.97, 0},
-        {118, 393, 0, 0, 3.41, 0.5}, {118, 687, 0, 0, 8.31, 1.97}, {118, 693, 493, 0, 0.97, 2},
-        {118, 693, 0, 200, 4.43, 1}, {118, 393, 0, 193, 0.51, 0},  {118, 693, 0, 800, 0, 0},
-        {118, 1000, 0, 900, 0, 0},   {15000, 20000, 0, 0, 0, 0},   {15000, 1000000, 0, 0, 18149.73, 4500.8},
+        // clang-format off
+        {118, 59, 0, 0, 0, 0},        {118, 99, 0, 0, 0.2, 0},     {118, 200, 0, 0, 0.97, 0},
+        {118, 293, 0, 0, 1.9, 0},     {118, 393, 0, 0, 3.41, 0.5}, {118, 587, 0, 0, 6.32, 1.47},
+        {118, 687, 0, 0, 8.31, 1.97}, {118, 693, 493, 0, 0.97, 2}, {118, 693, 0, 200, 4.43, 1},
+        {118, 393, 0, 193, 0.51, 0},  {118, 693, 0, 800, 0, 0},    {118, 1000, 0, 900, 0, 0},
+        {15000, 20000, 0, 0, 0, 0},   {15000, 99839.75, 0, 0, 647.42, 0},
+        {15000, 1000000, 0, 0, 18149.73, 4500.8},
+        // clang-format on
     };
     for (const auto& [startingPrice, budget, khExempt, ownerExempt, kh, municipality] : cases) {
         StudyBlock study = SampleStudy();
@@ -103,10 +107,15 @@ TEST(DepositAmounts, ChooseTheKhBracketBeforeTheOwnersExemption) {
     }
 }
 
-TEST(DepositAmounts, ChargeNoLessThanNothingWhereTheOwnerIsExemptFromMore) {
-    StudyBlock study = SampleStudy();
-    study.ownerExemption = 120000;
-    EXPECT_EQ(ComputeDepositAmounts(study, 2).chargedBudget, 0);
+TEST(DepositAmounts, ChargeTheBudgetLessTheOwnersExemptPartAndNoLessThanNothing) {
+    const struct {
+        Single exemption, charged;
+    } cases[] = {{0, 100000}, {5000, 95000}, {wholeBudgetExempt, 100000}, {120000, 0}};
+    for (const auto& [exemption, charged] : cases) {
+        StudyBlock study = SampleStudy();
+        study.ownerExemption = exemption;
+        EXPECT_EQ(ComputeDepositAmounts(study, 2).chargedBudget, charged) << exemption;
+    }
 }
 
 TEST(DepositAmounts, TaxTheLandscapingOnlyWithItsStudyFee) {
@@ -190,6 +199,12 @@ TEST(DepositAmounts, ChargeARemainderOfFiveEuroOrMoreInEitherCurrency) {
              SetFees(study, StudyKind::Architectural, 11319924, 5556509, Assigned(1, 1));
              SetFees(study, StudyKind::Static, 5978087, 2862418, Assigned(2, 2));
              SetFees(study, StudyKind::Plumbing, 614167, 1402694, Assigned(4, 4));
+         },
+         std::nullopt},
+        {"out of seat only for a kind without a study fee: nothing for the distance",
+         [](StudyBlock& study) {
+             study[StudyKind::ThermalInsulation].engineerAssignment = Assigned(1, 1);
+             study[StudyKind::ThermalInsulation].studyOutOfSeatClass = OutOfSeatClass::To75Km;
          },
          std::nullopt},
         {"an engineer out of seat beyond the count typed, in drachmae",
