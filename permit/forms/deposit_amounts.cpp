@@ -18,7 +18,9 @@ constexpr Single polytechnicPercent = 1;
 /// In euro: less than this is only the rounding of the out-of-seat fees and of the sums.
 constexpr Single smallestRemainder = 5;
 
-Single TaxableBudget(const StudyBlock& study) {
+/// The budget that the note charges. Unlike the taxes sheet's `TaxableBudget`, it takes in the landscaping
+/// only once that has a study fee.
+Single NoteBudget(const StudyBlock& study) {
     Single budget = study.budget;
     if (study[StudyKind::Landscaping].studyFee != 0) budget += study[StudyKind::Landscaping].kindBudget;
     if (study.specialCase == SpecialCase::ChangeOfUse) budget += study.modificationBudget;
@@ -114,7 +116,7 @@ void AddDutiesAndTotal(DepositAmounts& amounts, const StudyBlock& study) {
 }  // namespace
 
 DepositAmounts ComputeDepositAmounts(const StudyBlock& study, int engineerCount) {
-    const Single budget = TaxableBudget(study);
+    const Single budget = NoteBudget(study);
     DepositAmounts amounts{OwedOnBudget(study, budget)};
     amounts.taxableBudget = amounts.chargedBudget = budget;
     if (study.ownerExemption > wholeBudgetExempt) {
