@@ -70,7 +70,7 @@ Single AskDesigners(Console& console, int studies) {
     for (;;) {
         const Text answer = console.ask(u" Πόσοι είναι οι μελετητές μηχανικοί εκτός έδρας;");
         const auto designers = ValueOf(answer, 0);
-        const bool typedAsNone = IsBlank(answer) || answer == u"0";
+        const bool typedAsNone = IsBlank(answer) || IsEmptyOrZero(answer);
         if (!designers || !IsWhole(*designers) || (*designers <= 0 && !typedAsNone)) {
             console.tone();
         } else if ((*designers >= 1 && *designers <= studies) || ConfirmUnusual(console)) {
