@@ -117,6 +117,11 @@ TEST_F(Budgets, TheReductionAdmitsOnlySmallDwellingsAndFarmStores) {
 }
 
 TEST_F(Budgets, UnderTheReductionEachAreaShowsTheCoefficientThatPricesIt) {
+    // Before any area too, and back when the reduction is off.
+    for (const char* shown : {"-GARAGE0.3750", "-GARAGE0.5000"}) {
+        play(MenuMain, {"5", "13"});
+        EXPECT_THAT(row(13), EndsWith(shown));
+    }
     play(MenuMain, {"5", "13", "2", "100", "9", "40", "", "", ""});
     // At the zone coefficient of 0.75 and ETA = 100, beside the 0.60: 100 m2 x 0.75 and 40 m2 x 0.75 / 2.
     EXPECT_THAT(row(6), EndsWith("0.7500     100.00      4500"));
