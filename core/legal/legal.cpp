@@ -21,6 +21,10 @@ enum class Item {
 constexpr int choiceRow = 13;
 constexpr int questionRow = 23;
 
+/// Below this the budget is shown in the plain number form, blank after it included; from here on as in a
+/// field of nine places, one blank before "δρχ", and a longer figure keeps its blank before.
+constexpr Single widePlainBudget = 10'000'000;
+
 template <typename Parameter>
 void SetIfUnset(Parameter& parameter, Parameter standard) {
     if (parameter == Parameter{}) parameter = standard;
@@ -46,7 +50,9 @@ void DrawParameters(Screen& screen, const StudyBlock& study) {
     screen.line(u" 5  ΧΡΟΝΟΣ ΠΟΥ ΚΑΤΑΣΚΕΥΑΣΤΗΚΕ ΤΟ ΑΥΘΑΙΡΕΤΟ....", InWords(study.legalConstructionAge));
     screen.line(u" 6  ΧΡΟΝΟΣ ΠΟΥ ΔΗΛΩΘΗΚΕ ΤΟ ΑΥΘΑΙΡΕΤΟ..........", InWords(study.legalDeclarationTime));
     if (IsValuedByVolume(study)) {
-        screen.line(u" 7  ΟΓΚΟΜΕΤΡΙΚΟΣ ΠΡΟΥΠΟΛΟΓΙΣΜΟΣ...............", study.legalVolumetricBudget, u" δρχ");
+        const Single budget = study.legalVolumetricBudget;
+        screen.line(u" 7  ΟΓΚΟΜΕΤΡΙΚΟΣ ΠΡΟΥΠΟΛΟΓΙΣΜΟΣ...............",
+                    budget < widePlainBudget ? PlainNumber(budget) : Trimmed(PlainNumber(budget)), u" δρχ");
     }
     screen.lines({u"", u" <ENTER>=Επιστροφή στο κεντρικό MENU"});
 }

@@ -16,12 +16,14 @@ constexpr Single reductionCoefficient = 0.6;
 constexpr Single demolitionCoefficient = 0.1;
 constexpr int specialNameLength = 27;
 
+/// Sets the budget of a kind of space, and of the auxiliary spaces also the K that it is priced with.
 void Price(StudyBlock& study, SpaceKind kind) {
     SpaceUseRow& space = study[kind];
+    if (kind == SpaceKind::Auxiliary) space.useCoefficient = AuxiliaryCoefficient(study);
     if (study.reductionApplies && kind <= SpaceKind::Auxiliary) {
-        const Unrounded reduced =
-            space.useArea * study.startingPrice * reductionCoefficient * study.zoneCoefficient;
-        space.useBudget = RoundToUnit(kind == SpaceKind::Auxiliary ? reduced / 2 : reduced);
+        // Kz itself for the small dwellings, half of it for the auxiliary spaces.
+        space.useBudget =
+            RoundToUnit(space.useArea * study.startingPrice * reductionCoefficient * space.useCoefficient);
     } else {
         space.useBudget = RoundToUnit(space.useCoefficient * space.useArea * study.startingPrice);
     }

@@ -27,6 +27,11 @@ void ComputeZoneCoefficient(StudyBlock& study) {
     KindCoefficients(study);
 }
 
+void SwitchReduction(StudyBlock& study) {
+    study.reductionApplies = !study.reductionApplies;
+    study[SpaceKind::Auxiliary].useCoefficient = AuxiliaryCoefficient(study);
+}
+
 void ChangeLambda(StudyBlock& study, Single lambda) {
     SetLambda(study, lambda);
     ClearBudgetedFees(study);

@@ -143,7 +143,7 @@ void LambdaScreen(Office& office) {
 void ToggleReduction(Console& console, StudyBlock& study) {
     if (study.specialCase == SpecialCase::ChangeOfUse) return ExplainChangeOfUseBudget(console);
     console.clear();
-    if (MayChangePrice(console, study)) study.reductionApplies = !study.reductionApplies;
+    if (MayChangePrice(console, study)) SwitchReduction(study);
 }
 
 }  // namespace zu::menu

@@ -1,5 +1,7 @@
 #include "dues/dues/fee_sheet.h"
 
+#include <algorithm>
+
 #include "core/lib/office/dash_line.h"
 #include "core/lib/study/budgets.h"
 #include "core/lib/study/fees.h"
@@ -129,6 +131,12 @@ void WriteFeeTable(LineWriter& out, const StudyBlock& study) {
              Column(totals.total()));
 }
 
+/// The topographic fee has its analysis on the first page; the others follow from percents.
+bool HasFeesByPercent(const StudyBlock& study) {
+    return ProgrammingFees(study).total() != 0 ||
+           std::ranges::any_of(budgetedStudyKinds, [&](StudyKind kind) { return study[kind].hasFee(); });
+}
+
 }  // namespace
 
 void PrintFeeSheet(PrintChannel& out, const StudyBlock& study, FeeSheetForm form) {
@@ -145,7 +153,7 @@ void PrintFeeSheet(PrintChannel& out, const StudyBlock& study, FeeSheetForm form
     EndPrintPage(out);
 
     // The one fee of a demolition follows no formula.
-    if (study.demolition) return;
+    if (study.demolition || !HasFeesByPercent(study)) return;
     if (form == FeeSheetForm::Detailed) {
         PrintDetailedAnalysis(out, study);
     } else {

@@ -36,7 +36,8 @@ void WriteSummaryAnalysis(LineWriter& out, const StudyBlock& study) {
         u"   ΕΙΔΟΣ ΜΕΛΕΤΗΣ      ΔΙΑΙΡΕΤΗΣ ΤΟΥ μ   Β1 ΜΕΛ.    Β1 ΕΠΙΒ.  ΜΕΛΕΤΗ   ΕΠΙΒΛΕΨΗ",
         DashLine(Program::Dues),
     });
-    for (const StudyKind kind : allStudyKinds) {
+    // The topographic fee follows no percent: the first page has its analysis.
+    for (const StudyKind kind : budgetedStudyKinds) {
         const StudyKindRow& row = study[kind];
         if (!row.hasFee()) continue;
         out.write(studyKindNames[kind], RootColumn(row.feeCubeRoot),

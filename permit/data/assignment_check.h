@@ -8,8 +8,12 @@ namespace zu::data {
 struct AssignmentGaps {
     bool engineerWithoutFee = false;
     bool feeWithoutEngineer = false;
+    /// More engineers design out of seat than have the fee for it, so that the deposit note, when it is to
+    /// be printed, leaves the engineers' fund a remainder below zero.
+    bool uncountedOutOfSeatDesigners = false;
 };
 
-AssignmentGaps CheckAssignments(const StudyBlock& study);
+/// `engineerCount` is the number of engineers in the engineers' file.
+AssignmentGaps CheckAssignments(const StudyBlock& study, int engineerCount);
 
 }  // namespace zu::data

@@ -56,7 +56,7 @@ Program DataMain(Office& office) {
         case MainItem::Owner: EditOwnerParticulars(console, study); break;
         case MainItem::Assignments: EditAssignments(console, study, engineers); break;
         case MainItem::Forms:
-            if (ChooseFormsToPrint(console, study)) return Program::Forms;
+            if (ChooseFormsToPrint(console, study, engineers.count())) return Program::Forms;
             break;
         case MainItem::Leave: return Program::Menu;
         }

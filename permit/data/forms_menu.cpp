@@ -93,7 +93,8 @@ void ChooseForm(Console& console, StudyBlock& study, PermitForm form) {
 
 bool ConfirmPrinting(Console& console, AssignmentGaps gaps) {
     console.clear();
-    if (!gaps.engineerWithoutFee && !gaps.feeWithoutEngineer) return true;
+    if (!gaps.engineerWithoutFee && !gaps.feeWithoutEngineer && !gaps.uncountedOutOfSeatDesigners)
+        return true;
     console.tone();
     console.lines({
         u" Ε Ν Η Μ Ε Ρ Ω Σ Η",
@@ -102,6 +103,12 @@ bool ConfirmPrinting(Console& console, AssignmentGaps gaps) {
         gaps.engineerWithoutFee ? u" ΥΠΑΡΧΕΙ ΜΗΧΑΝΙΚΟΣ ΧΩΡΙΣ ΝΑ ΤΟΥ ΕΧΕΙ ΑΝΑΤΕΘΕΙ ΚΑΠΟΙΑ ΜΕΛΕΤΗ" : u"",
         gaps.feeWithoutEngineer ? u" ΥΠΑΡΧΕΙ ΜΕΛΕΤΗ ΧΩΡΙΣ ΝΑ ΕΧΕΙ ΑΝΑΤΕΘΕΙ ΣΕ ΜΗΧΑΝΙΚΟ" : u"",
     });
+    if (gaps.uncountedOutOfSeatDesigners) {
+        console.lines({
+            u" ΥΠΑΡΧΟΥΝ ΠΕΡΙΣΣΟΤΕΡΟΙ ΜΕΛΕΤΗΤΕΣ ΕΚΤΟΣ ΕΔΡΑΣ ΑΠΟ ΟΣΟΥΣ ΔΗΛΩΘΗΚΑΝ (ΕΠΙΛΟΓΗ 10)",
+            u" ΚΑΙ ΤΟ ΥΠΟΛΟΙΠΟ ΑΜΟΙΒΗΣ ΤΟΥ ΤΣΜΕΔΕ ΣΤΟ ΠΟΛΥΧΡΩΜΟ ΘΑ ΕΙΝΑΙ ΑΡΝΗΤΙΚΟ",
+        });
+    }
     console.emptyLines(2);
     if (!console.confirm(u" Να προχωρήσω στην εκτύπωση των εντύπων;  1/0:")) return false;
     console.clear();
@@ -110,7 +117,7 @@ bool ConfirmPrinting(Console& console, AssignmentGaps gaps) {
 
 }  // namespace
 
-bool ChooseFormsToPrint(Console& console, StudyBlock& study) {
+bool ChooseFormsToPrint(Console& console, StudyBlock& study, int engineerCount) {
     ChooseDefaultForms(study);
     for (;;) {
         DrawFormsMenu(console, study);
@@ -129,7 +136,7 @@ bool ChooseFormsToPrint(Console& console, StudyBlock& study) {
             case Item::KhExemptBudget: EditKhExemptBudget(console, study); break;
             case Item::KhShare: EditKhShare(console, study); break;
             case Item::OwnerExemption: EditOwnerExemption(console, study); break;
-            case Item::Print: return ConfirmPrinting(console, CheckAssignments(study));
+            case Item::Print: return ConfirmPrinting(console, CheckAssignments(study, engineerCount));
             default: ChooseForm(console, study, static_cast<PermitForm>(*item));
             }
         }

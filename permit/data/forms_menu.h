@@ -6,6 +6,7 @@
 namespace zu::data {
 
 /// The menu of the forms and of the contributions on the deposit note. Returns whether to print now.
-[[nodiscard]] bool ChooseFormsToPrint(Console& console, StudyBlock& study);
+/// `engineerCount` is the number of engineers in the engineers' file.
+[[nodiscard]] bool ChooseFormsToPrint(Console& console, StudyBlock& study, int engineerCount);
 
 }  // namespace zu::data

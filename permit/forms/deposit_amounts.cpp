@@ -1,11 +1,9 @@
 #include "permit/forms/deposit_amounts.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/lib/study/currency.h"
-#include "core/lib/study/fees.h"
-#include "permit/forms/billed_fees.h"
+#include "permit/lib/tsmede_fees.h"
 
 namespace zu::forms {
 namespace {
@@ -14,9 +12,6 @@ constexpr KhBracket khBrackets[] = {{59, 0, 0.5}, {147, 0.44, 1}, {293, 1.91, 1.
 
 /// An engineer who pays the fund apart leaves on the note only the Polytechnic's third of its share.
 constexpr Single polytechnicPercent = 1;
-
-/// In euro: less than this is only the rounding of the out-of-seat fees and of the sums.
-constexpr Single smallestRemainder = 5;
 
 /// The budget that the note charges. Unlike the taxes sheet's `TaxableBudget`, it takes in the landscaping
 /// only once that has a study fee.
@@ -56,25 +51,6 @@ IkaAdvance OwedToIka(const StudyBlock& study) {
     return isDue ? ComputeIkaAdvance(study) : IkaAdvance();
 }
 
-/// The fees of one engineer on which the fund draws. Who designs out of seat has that fee once.
-Single TsmedeFeeOf(const StudyBlock& study, EngineerNumber engineer) {
-    Single fee;
-    bool outOfSeat = false;
-    for (const StudyKind kind : allStudyKinds) {
-        const StudyKindRow& row = study[kind];
-        const Fees billed = BilledFees(study, kind);
-        if (row.engineerAssignment.designer == engineer) {
-            fee += billed.study;
-            if (row.studyFee != 0 && row.studyOutOfSeatClass != OutOfSeatClass::Within40Km) outOfSeat = true;
-        }
-        if (row.engineerAssignment.supervisor == engineer && study.tsmedeOnSupervision) {
-            fee += billed.supervision;
-        }
-    }
-    if (outOfSeat) fee += OutOfSeatFee(1, study.lambda);
-    return fee;
-}
-
 void AddTsmedeShares(DepositAmounts& amounts, const StudyBlock& study, int engineerCount) {
     const Single percent = study.independentTsmede ? polytechnicPercent : tsmedePercent;
     amounts.tsmedeTotal = amounts.workTsmede;
@@ -84,22 +60,10 @@ void AddTsmedeShares(DepositAmounts& amounts, const StudyBlock& study, int engin
         return TsmedeShare{engineer, fee, part};
     };
 
-    Single namedFees;
-    // The engineers are numbered from 1 without gaps.
-    const EngineerNumber last(engineerCount);
-    for (EngineerNumber engineer = firstEngineer; engineer <= last; ++engineer) {
-        const Single fee = TsmedeFeeOf(study, engineer);
-        if (fee == 0) continue;
-        namedFees += fee;
+    const TsmedeFees fees = TsmedeFeesOf(study, engineerCount);
+    for (const auto& [engineer, fee] : fees.engineers)
         amounts.engineerShares.push_back(charge(engineer, fee));
-    }
-
-    Fees allFees = TotalFees(study);
-    if (!study.tsmedeOnSupervision) allFees.supervision = 0;
-    const Single remainder = allFees.supervision - namedFees + allFees.study;
-    if (std::abs(remainder) >= smallestRemainder * CurrencyRate(study)) {
-        amounts.remainderShare = charge(nobody, remainder);
-    }
+    if (fees.remainder) amounts.remainderShare = charge(nobody, *fees.remainder);
 }
 
 void AddDutiesAndTotal(DepositAmounts& amounts, const StudyBlock& study) {

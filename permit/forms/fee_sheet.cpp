@@ -1,7 +1,7 @@
 #include "permit/forms/fee_sheet.h"
 
 #include "core/lib/ui/study_lines.h"
-#include "permit/forms/billed_fees.h"
+#include "permit/lib/billed_fees.h"
 
 namespace zu::forms {
 namespace {

@@ -1,8 +1,8 @@
 #include "permit/forms/fee_summary.h"
 
 #include "core/lib/office/dash_line.h"
-#include "permit/forms/billed_fees.h"
 #include "permit/forms/form_blocks.h"
+#include "permit/lib/billed_fees.h"
 
 namespace zu::forms {
 namespace {

@@ -30,7 +30,12 @@ void KindCoefficients(StudyBlock& study) {
     for (const SpaceKind kind : enumeratorsBetween<SpaceKind::DwellingsTo40, SpaceKind::Offices>) {
         study[kind].useCoefficient = zonedCoefficients[kind] * study.zoneCoefficient;
     }
-    study[SpaceKind::Auxiliary].useCoefficient = auxiliaryCoefficient;
+    study[SpaceKind::Auxiliary].useCoefficient = AuxiliaryCoefficient(study);
+}
+
+Single AuxiliaryCoefficient(const StudyBlock& study) {
+    return study.reductionApplies ? Single(study.zoneCoefficient * auxiliaryCoefficient)
+                                  : auxiliaryCoefficient;
 }
 
 double AreaOf(const StudyBlock& study, std::span<const SpaceKind> kinds) {

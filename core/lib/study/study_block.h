@@ -362,6 +362,9 @@ void NewStudy(StudyBlock& study);
 /// Sets the coefficients K of the dwellings, shops, offices and auxiliary spaces from Kz.
 void KindCoefficients(StudyBlock& study);
 
+/// K of the auxiliary spaces: their own, or under the reduction half of Kz, as they are then priced.
+Single AuxiliaryCoefficient(const StudyBlock& study);
+
 double AreaOf(const StudyBlock& study, std::span<const SpaceKind> kinds);
 double BudgetOf(const StudyBlock& study, std::span<const SpaceKind> kinds);
 /// How many of these kinds have an area.

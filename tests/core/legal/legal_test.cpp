@@ -50,8 +50,25 @@ TEST_F(Legal, AnEarlyDeclarationNeedsItsBudgetAndPaysNoIka) {
 
     EXPECT_EQ(tones(), 3);
     EXPECT_TRUE(shown(" που ίσχυαν τότε.\n---"));
-    EXPECT_EQ(row(9), " 7  ΟΓΚΟΜΕΤΡΙΚΟΣ ΠΡΟΥΠΟΛΟΓΙΣΜΟΣ............... 12000000  δρχ");
+    EXPECT_EQ(row(9), " 7  ΟΓΚΟΜΕΤΡΙΚΟΣ ΠΡΟΥΠΟΛΟΓΙΣΜΟΣ............... 12000000 δρχ");
     EXPECT_EQ(study.ikaPercent + study.giftStampPercent, 0);
+}
+
+TEST_F(Legal, ShowsALargeVolumetricBudgetInItsFieldOneBlankBeforeItsUnit) {
+    study.legalDeclarationTime = LegalDeclarationTime::BeforeDecember1989;
+    const struct {
+        Single budget;
+        std::string shown;
+    } cases[] = {
+        {9999999, " 9999999  δρχ"},  // the plain number form, with the blank after it
+        {10000000, " 10000000 δρχ"},
+        {123456792, " 123456792 δρχ"},
+    };
+    for (const auto& [budget, shown] : cases) {
+        study.legalVolumetricBudget = budget;
+        EXPECT_EQ(play(LegalMain, {""}), Program::Menu);
+        EXPECT_EQ(row(9), " 7  ΟΓΚΟΜΕΤΡΙΚΟΣ ΠΡΟΥΠΟΛΟΓΙΣΜΟΣ..............." + shown);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@ namespace zu::menu {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::SizeIs;
 
 using Budgets = MenuTest;
@@ -113,6 +114,22 @@ TEST_F(Budgets, TheReductionAdmitsOnlySmallDwellingsAndFarmStores) {
             "9", "40", "",  "", "",  "11", "26", "10", "0", ""});
     EXPECT_EQ(tones(), 3);
     EXPECT_EQ(study.budget, 4500 + 900 + 200);
+}
+
+TEST_F(Budgets, UnderTheReductionEachAreaShowsTheCoefficientThatPricesIt) {
+    // Before any area too, and back when the reduction is off.
+    for (const char* shown : {"-GARAGE0.3750", "-GARAGE0.5000"}) {
+        play(MenuMain, {"5", "13"});
+        EXPECT_THAT(row(13), EndsWith(shown));
+    }
+    play(MenuMain, {"5", "13", "2", "100", "9", "40", "", "", ""});
+    // At the zone coefficient of 0.75 and ETA = 100, beside the 0.60: 100 m2 x 0.75 and 40 m2 x 0.75 / 2.
+    EXPECT_THAT(row(6), EndsWith("0.7500     100.00      4500"));
+    EXPECT_THAT(row(13), EndsWith("-GARAGE0.3750      40.00       900"));
+    for (const SpaceKind kind : {SpaceKind::DwellingsTo150, SpaceKind::Auxiliary}) {
+        const auto& [coefficient, area, budget] = study[kind];
+        EXPECT_EQ(RoundToUnit(coefficient * area * study.startingPrice * 0.6), budget) << NumberOf(kind);
+    }
 }
 
 TEST_F(Budgets, AuxiliarySpacesNeedAMainUse) {

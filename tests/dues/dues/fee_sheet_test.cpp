@@ -131,6 +131,22 @@ TEST_F(FeeSheet, TotalsAPlotOutsideThePlanOnlyWhenItHasTwoItems) {
                            "                                                         ΣΥΝΟΛΟ     605\n␌"));
 }
 
+TEST_F(FeeSheet, ATopographicFeeAloneHasNoPageOfAnalysisAfterItsOwn) {
+    priceTopography({{TopoItem::OutsideSurvey, 4.5}});
+    const struct {
+        std::string answer;
+        std::string end;
+    } forms[] = {
+        {"5", "Αποτύπωση ............................  ΕΚΤΑΣΗ=  4.500   ΑΜΟΙΒΗ=    426\n␌"},
+        {"5.1", "Αποτύπωση ............. 4.5 X 412 X .23 = 426 \n␌"},
+    };
+    for (const auto& [answer, end] : forms) {
+        const std::string sheet = print(answer);
+        EXPECT_THAT(sheet, EndsWith(end)) << answer;
+        EXPECT_EQ(sheet.find("␌"), sheet.size() - std::string("␌").size()) << answer;  // a page alone
+    }
+}
+
 TEST_F(FeeSheet, NamesTheKindOfWork) {
     study.startingPrice = 15000;
     study.modificationBudget = 2000000;

@@ -1,3 +1,5 @@
+#include "core/lib/files/engineer_archive.h"
+#include "core/lib/study/fees.h"
 #include "permit/data/data.h"
 #include "permit/lib/form_titles.h"
 #include "tests/support/office_test.h"
@@ -149,6 +151,39 @@ TEST_F(FormsMenu, WarnsBeforePrintingWhenFeesAndEngineersDisagree) {
     statics.engineerAssignment = {};
     EXPECT_EQ(choose({"18", "0", "5"}), Program::Menu);
     EXPECT_TRUE(shown("-\n\n\n ΥΠΑΡΧΕΙ ΜΕΛΕΤΗ ΧΩΡΙΣ ΝΑ ΕΧΕΙ ΑΝΑΤΕΘΕΙ ΣΕ ΜΗΧΑΝΙΚΟ\n\n\n Να"));
+}
+
+TEST_F(FormsMenu, WarnsBeforePrintingADepositNoteThatLeavesTheFundARemainderBelowZero) {
+    EngineerArchive engineers(office.folder);
+    engineers.add({u"ΠΑΠΑΔΑΚΗΣ", u"ΝΙΚΟΣ"});
+    engineers.add({u"ΠΑΠΑ", u"ΑΝΝΑ"});
+    study.budget = 100000;
+    study.lambda = 0.23;
+    // Each designs out of seat, but the fees count one designer's 460: the remainder is -460.
+    for (const auto& [kind, fee, designer] :
+         {std::tuple(StudyKind::Architectural, 3000, 1), std::tuple(StudyKind::Static, 1500, 2)}) {
+        study[kind].studyFee = Single(fee);
+        study[kind].studyOutOfSeatClass = OutOfSeatClass::To75Km;
+        study[kind].engineerAssignment = Assigned(designer, 0);
+    }
+    const auto countDesigners = [&](int count) {
+        study.outOfSeatCount = Single(count);
+        study.outOfSeatFee = OutOfSeatFee(study.outOfSeatCount, study.lambda);
+    };
+    countDesigners(1);
+
+    EXPECT_EQ(choose({"18", "0", "5"}), Program::Menu);
+    EXPECT_EQ(tones(), 1);
+    EXPECT_TRUE(
+        shown("-\n\n\n\n"
+              " ΥΠΑΡΧΟΥΝ ΠΕΡΙΣΣΟΤΕΡΟΙ ΜΕΛΕΤΗΤΕΣ ΕΚΤΟΣ ΕΔΡΑΣ ΑΠΟ ΟΣΟΥΣ ΔΗΛΩΘΗΚΑΝ (ΕΠΙΛΟΓΗ 10)\n"
+              " ΚΑΙ ΤΟ ΥΠΟΛΟΙΠΟ ΑΜΟΙΒΗΣ ΤΟΥ ΤΣΜΕΔΕ ΣΤΟ ΠΟΛΥΧΡΩΜΟ ΘΑ ΕΙΝΑΙ ΑΡΝΗΤΙΚΟ\n\n\n Να"));
+
+    // Without the deposit note, or with both designers counted, there is nothing to say.
+    EXPECT_EQ(choose({"7", "7", "18"}), Program::Forms);
+    countDesigners(2);
+    EXPECT_EQ(choose({"18"}), Program::Forms);
+    EXPECT_EQ(tones(), 0);
 }
 
 TEST_F(FormsMenu, UnderTheFrontEndSaysWhenTheFormsWillBePrinted) {

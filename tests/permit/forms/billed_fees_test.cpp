@@ -1,4 +1,4 @@
-#include "permit/forms/billed_fees.h"
+#include "permit/lib/billed_fees.h"
 
 #include "sample_study.h"
 

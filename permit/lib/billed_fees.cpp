@@ -1,8 +1,8 @@
-#include "permit/forms/billed_fees.h"
+#include "permit/lib/billed_fees.h"
 
 #include <algorithm>
 
-namespace zu::forms {
+namespace zu {
 namespace {
 
 Fees& FeesOf(std::vector<EngineerRow>& rows, EngineerNumber engineer) {
@@ -28,4 +28,4 @@ std::vector<EngineerRow> EngineerRows(const StudyBlock& study) {
     return rows;
 }
 
-}  // namespace zu::forms
+}  // namespace zu

@@ -8,7 +8,7 @@
 
 #include "core/lib/study/fees.h"
 
-namespace zu::forms {
+namespace zu {
 
 /// The fees of a kind. The programming fees go with the architectural study.
 Fees BilledFees(const StudyBlock& study, StudyKind kind);
@@ -24,4 +24,4 @@ struct EngineerRow {
 /// A row for each engineer who has a fee, in the order of their first fees. None holds the out-of-seat fee.
 std::vector<EngineerRow> EngineerRows(const StudyBlock& study);
 
-}  // namespace zu::forms
+}  // namespace zu
