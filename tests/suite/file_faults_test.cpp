@@ -209,6 +209,197 @@ TEST_P(KilledUnderTheFrontEnd, AtAnyOperationLeavesTheFrontEndEveryPageThatItPri
 INSTANTIATE_TEST_SUITE_P(, KilledUnderTheFrontEnd, testing::ValuesIn(PrintingErrands()),
                          [](const auto& each) { return each.param.name; });
 
+using FullDisk = OfficeTest;
+
+TEST_F(FullDisk, KeepsNoSuiteOfTheFrontEndFromStartingWithTheLetterFileThatItHas) {
+    study.runMode = RunMode::Desk;
+    const auto startAndLeave = [](Office& at) {
+        RunPrograms(at, Program::Intro);
+        return Program::None;
+    };
+    play(startAndLeave, {"20"});
+    const Bytes letters = scratch.read("ZU-CHAR");
+    {
+        const SmallDisk disk(0);
+        EXPECT_NO_THROW(play(startAndLeave, {"20"}));
+        EXPECT_FALSE(shown("Δεν υπάρχει ελεύθερος χώρος."));
+    }
+
+    scratch.write("ZU-CHAR", letters.substr(3));
+    play(startAndLeave, {"20"});
+    EXPECT_EQ(scratch.read("ZU-CHAR"), letters);
+}
+
+/// The calls that updated one file, by their place in the log of an errand.
+struct Update {
+    using Call = std::optional<std::size_t> Update::*;
+
+    std::optional<std::size_t> draftOpened, lastWrite, draftSynced, draftClosed, folderOpened, renamed,
+        folderSynced;
+};
+
+/// The first update that renamed a draft over the file `name`. Its calls lie between the rename before it
+/// and the one after it; of each kind, the last counts.
+Update UpdateOf(const std::vector<FileCall>& calls, const std::string& name) {
+    const auto isRename = [](const FileCall& call) { return call.name == "rename"; };
+    const auto renamed = std::ranges::find_if(
+        calls, [&](const FileCall& call) { return isRename(call) && call.to.filename() == name; });
+    if (renamed == calls.end()) return {};
+    const auto begin = std::find_if(std::make_reverse_iterator(renamed), calls.rend(), isRename).base();
+    const auto end = std::find_if(renamed + 1, calls.end(), isRename);
+    const Path draft = renamed->path;
+    const Path folder = renamed->to.parent_path();
+
+    Update update;
+    for (auto call = begin; call != end; ++call) {
+        const auto place = static_cast<std::size_t>(call - calls.begin());
+        const auto note = [&](const char* callName, const Path& path, Update::Call as) {
+            if (call->name == callName && call->path == path) update.*as = place;
+        };
+        note("open", draft, &Update::draftOpened);
+        note("write", draft, &Update::lastWrite);
+        note("fsync", draft, &Update::draftSynced);
+        note("close", draft, &Update::draftClosed);
+        note("open", folder, &Update::folderOpened);
+        note("rename", draft, &Update::renamed);
+        note("fsync", folder, &Update::folderSynced);
+    }
+    return update;
+}
+
+std::string Listed(const std::vector<FileCall>& calls) {
+    std::string list;
+    for (std::size_t place = 0; place < calls.size(); ++place) {
+        const FileCall& call = calls[place];
+        list += std::to_string(place) + " " + call.name + " " + call.path.filename().string() + " " +
+                call.to.filename().string() + "\n";
+    }
+    return list;
+}
+
+/// What lets an update outlive a power cut: the draft is written whole and its data synced before it is
+/// renamed over the file, and the folder is synced after the rename, so that the rename, and the folder
+/// entry of a file that is new, are on the disk too. The folder is opened before the rename, so that a
+/// failure to open it changes nothing, and the draft is closed by hand, so that a write that fails late is
+/// known before the rename.
+struct Step {
+    const char* name;
+    /// The call that takes the step, and that the second half of each case makes fail.
+    Update::Call call;
+    /// The calls that it must follow and precede, where there are.
+    Update::Call follows;
+    Update::Call precedes;
+    /// A print file need not take it: the next printout writes the file again.
+    bool onlyAgainstPowerCuts;
+};
+
+const Step steps[] = {
+    {"DraftWritten", &Update::lastWrite, &Update::draftOpened, &Update::draftClosed, false},
+    {"DraftSynced", &Update::draftSynced, &Update::lastWrite, &Update::renamed, true},
+    {"DraftClosed", &Update::draftClosed, &Update::lastWrite, &Update::renamed, false},
+    {"FolderOpened", &Update::folderOpened, nullptr, &Update::renamed, true},
+    {"Renamed", &Update::renamed, &Update::draftClosed, nullptr, false},
+    {"FolderSynced", &Update::folderSynced, &Update::renamed, nullptr, true},
+};
+
+/// An errand and the file that it updates.
+struct UpdatedFile {
+    const char* errand;
+    const char* file;
+    Durability durability;
+};
+
+const UpdatedFile updatedFiles[] = {
+    {"KeepingASetting", "IKA", Durability::OnDisk},
+    {"SavingANewStudy", "ARX-0", Durability::OnDisk},
+    {"AddingAnEngineer", "ST-MHX", Durability::OnDisk},
+    // The print files go once they are joined, so the join must be on the disk, and with it its folder entry.
+    {"JoiningThePrintFiles", "KEIM-DOS.TXT", Durability::OnDisk},
+    {"PrintingToAFile", "KM2", Durability::Cached},
+};
+
+struct PowerCutCase {
+    const Errand* errand;
+    const UpdatedFile* updated;
+    const Step* step;
+};
+
+std::string NameOf(const PowerCutCase& each) {
+    return std::string(each.updated->errand) + "_" + each.step->name;
+}
+
+void PrintTo(const PowerCutCase& each, std::ostream* out) {
+    *out << NameOf(each);
+}
+
+std::vector<PowerCutCase> PowerCutCases() {
+    std::vector<PowerCutCase> cases;
+    for (const UpdatedFile& updated : updatedFiles) {
+        const auto errand = std::ranges::find_if(
+            errands, [&](const Errand& each) { return std::string_view(each.name) == updated.errand; });
+        if (errand == std::end(errands)) throw std::logic_error(std::string("No errand ") + updated.errand);
+        for (const Step& step : steps) {
+            if (updated.durability == Durability::Cached && step.onlyAgainstPowerCuts) continue;
+            cases.push_back({errand, &updated, &step});
+        }
+    }
+    return cases;
+}
+
+class PowerCut : public ErrandTest, public testing::WithParamInterface<PowerCutCase> {};
+
+TEST_P(PowerCut, FindsEachStepOfAnUpdateInItsTurnAndTheFileAsItWasWhenTheStepFails) {
+    const auto [errand, updated, step] = GetParam();
+    prepare(*errand);
+    const StudyBlock studyBefore = study;
+    const Files before = dataFiles();
+    std::vector<FileCall> calls;
+    {
+        const FileCallLog log;
+        work(errand->answers);
+        calls = log.calls();
+    }
+    SCOPED_TRACE(Listed(calls));
+    const Update update = UpdateOf(calls, updated->file);
+    // A neighbour that is missing is the failure of a case of its own.
+    const auto placeOf = [&](Update::Call other) { return other ? update.*other : std::nullopt; };
+    const auto call = placeOf(step->call);
+    ASSERT_TRUE(call) << step->name << " is left out";
+    if (const auto earlier = placeOf(step->follows)) {
+        EXPECT_GT(*call, *earlier) << step->name << " comes too soon";
+    }
+    if (const auto later = placeOf(step->precedes)) {
+        EXPECT_LT(*call, *later) << step->name << " comes too late";
+    }
+
+    restore(before);
+    study = studyBefore;
+    {
+        const FileCallLog log;
+        const FileFault fault(static_cast<int>(*call) + 1, [&] {
+            terminal.dropKeys();
+            terminal.type({""});
+        });
+        work(errand->answers);
+        ASSERT_TRUE(fault.hasStruck());
+        const std::size_t upToTheFailure = *call + 1;
+        const std::vector<FileCall>& failed = log.calls();
+        ASSERT_TRUE(failed.size() >= upToTheFailure &&
+                    std::equal(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(upToTheFailure),
+                               failed.begin()))
+            << "Another call has failed:\n"
+            << Listed(failed);
+    }
+    EXPECT_TRUE(shown("Δεν υπάρχει ελεύθερος χώρος."));
+    Files now = dataFiles();
+    Files old = before;
+    EXPECT_EQ(now[updated->file], old[updated->file]);
+    EXPECT_THAT(scratch.names(), testing::Not(testing::Contains(testing::StartsWith("."))));
+}
+
+INSTANTIATE_TEST_SUITE_P(, PowerCut, testing::ValuesIn(PowerCutCases()),
+                         [](const auto& each) { return NameOf(each.param); });
+
 using EarlyFault = OfficeTest;
 
 TEST_F(EarlyFault, BeforeTheFirstStudyLeadsBackToTheStartScreen) {
