@@ -211,7 +211,10 @@ INSTANTIATE_TEST_SUITE_P(, KilledUnderTheFrontEnd, testing::ValuesIn(PrintingErr
 
 using FullDisk = OfficeTest;
 
-TEST_F(FullDisk, KeepsNoSuiteOfTheFrontEndFromStartingWithTheLetterFileThatItHas) {
+TEST_F(FullDisk, KeepsNoSuiteOfTheFrontEndFromStartingWithTheSettingsAndTheLetterFileThatItHas) {
+    const std::vector<SettingValue> keptByTheFrontEndBeforeEachStart = {{Setting::RunMode, 2},
+                                                                        {Setting::ColourScreen, 1}};
+    office.settings.write(keptByTheFrontEndBeforeEachStart);
     study.runMode = RunMode::Desk;
     const auto startAndLeave = [](Office& at) {
         RunPrograms(at, Program::Intro);
@@ -221,6 +224,7 @@ TEST_F(FullDisk, KeepsNoSuiteOfTheFrontEndFromStartingWithTheLetterFileThatItHas
     const Bytes letters = scratch.read("ZU-CHAR");
     {
         const SmallDisk disk(0);
+        EXPECT_NO_THROW(office.settings.write(keptByTheFrontEndBeforeEachStart));
         EXPECT_NO_THROW(play(startAndLeave, {"20"}));
         EXPECT_FALSE(shown("Δεν υπάρχει ελεύθερος χώρος."));
     }
