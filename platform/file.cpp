@@ -73,8 +73,12 @@ Path FollowLinks(const Path& path) {
     return target;
 }
 
+constexpr std::string_view draftPrefix = ".";
+constexpr std::string_view draftSuffix = ".new";
+
 Path DraftOf(const Path& target) {
-    return target.parent_path() / ("." + target.filename().string() + ".new");
+    return target.parent_path() /
+           (std::string(draftPrefix) + target.filename().string() + std::string(draftSuffix));
 }
 
 /// Errors on the draft are reported under the name that the user knows.
@@ -266,9 +270,29 @@ void RemoveFile(const Path& path) {
     if (FileExists(path) && ::unlink(path.c_str()) != 0) throw FileError(path, errno);
 }
 
+std::optional<Path> FileOfDraft(const Path& draft) {
+    const std::string name = draft.filename().string();
+    if (name.size() <= draftPrefix.size() + draftSuffix.size() || !name.starts_with(draftPrefix) ||
+        !name.ends_with(draftSuffix)) {
+        return std::nullopt;
+    }
+    return draft.parent_path() /
+           name.substr(draftPrefix.size(), name.size() - draftPrefix.size() - draftSuffix.size());
+}
+
 void RemoveStaleDraft(const Path& path) {
-    const Descriptor file = OpenLocked(path, O_RDONLY);  // an update in progress finishes first
-    OnBehalfOf(path, [&] { RemoveFile(DraftOf(FollowLinks(path))); });
+    if (FileExists(path)) {
+        const Descriptor file = OpenLocked(path, O_RDONLY);  // an update in progress finishes first
+        OnBehalfOf(path, [&] { RemoveFile(DraftOf(FollowLinks(path))); });
+        return;
+    }
+    // The update of a missing file holds its draft.
+    OnBehalfOf(path, [&] {
+        const Path draft = DraftOf(path);
+        if (!FileExists(draft)) return;
+        const Descriptor file = OpenLocked(draft, O_RDONLY);
+        if (!FileExists(path)) RemoveFile(draft);
+    });
 }
 
 }  // namespace zu

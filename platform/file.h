@@ -116,7 +116,10 @@ bool IsSameFile(const Path& one, const Path& other);
 void ReplaceFile(const Path& path, BytesView content, Durability durability);
 /// A file that is already gone is no error.
 void RemoveFile(const Path& path);
-/// Removes the draft that an update of the file left behind when its process was killed.
+/// Removes the draft that an update of the file left behind when its process was killed, also of a file
+/// that is missing.
 void RemoveStaleDraft(const Path& path);
+/// The file whose draft a file of this name is, when it is one.
+std::optional<Path> FileOfDraft(const Path& draft);
 
 }  // namespace zu
