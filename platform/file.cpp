@@ -51,6 +51,21 @@ Descriptor OpenLocked(const Path& path, int flags = O_RDWR | O_CREAT) {
     }
 }
 
+/// The draft of a missing file, locked in its place. One that could not be locked is nobody's, and goes.
+Descriptor LockDraft(const Path& draft) {
+    for (;;) {
+        Descriptor file = OpenRegular(draft, O_RDWR | O_CREAT);
+        try {
+            file.check(::flock(file.number(), LOCK_EX));
+            const auto named = StatusOf(draft);
+            if (named && named->st_ino == StatusOf(file).st_ino) return file;
+        } catch (const FileError&) {
+            ::unlink(draft.c_str());
+            throw;
+        }
+    }
+}
+
 Path FollowLinks(const Path& path) {
     std::error_code error;
     Path target = std::filesystem::canonical(path, error);
@@ -58,8 +73,12 @@ Path FollowLinks(const Path& path) {
     return target;
 }
 
+constexpr std::string_view draftPrefix = ".";
+constexpr std::string_view draftSuffix = ".new";
+
 Path DraftOf(const Path& target) {
-    return target.parent_path() / ("." + target.filename().string() + ".new");
+    return target.parent_path() /
+           (std::string(draftPrefix) + target.filename().string() + std::string(draftSuffix));
 }
 
 /// Errors on the draft are reported under the name that the user knows.
@@ -94,8 +113,8 @@ Bytes InputFile::read(std::size_t offset, std::size_t count) const {
     return bytes;
 }
 
-FileUpdate::FileUpdate(const Path& path)
-    : existed_(FileExists(path)), old_(OpenLocked(path)), target_(FollowLinks(path)) {
+FileUpdate::FileUpdate(const Path& path) : path_(path) {
+    lock();
     try {
         OnBehalfOf(path, [&] { beginDraft(); });
     } catch (...) {
@@ -108,11 +127,46 @@ FileUpdate::~FileUpdate() {
     if (!committed_) discard();
 }
 
+void FileUpdate::lock() {
+    for (;;) {
+        existed_ = FileExists(path_);
+        if (existed_) {
+            old_.emplace(InputFile(OpenLocked(path_)));
+            target_ = FollowLinks(path_);
+            return;
+        }
+        // A missing file that was made to be locked would be left empty by a kill: its draft is locked
+        // instead.
+        std::optional<Descriptor> draft;
+        OnBehalfOf(path_, [&] {
+            target_ =
+                FollowLinks(path_.has_parent_path() ? path_.parent_path() : Path(".")) / path_.filename();
+            draft.emplace(LockDraft(DraftOf(target_)));
+        });
+        try {
+            if (!FileExists(path_)) {
+                draft->check(::ftruncate(draft->number(), 0));  // left by a process that was killed
+                old_.emplace(InputFile(std::move(*draft)));
+                return;
+            }
+            // The update that held the draft before us has made the file.
+        } catch (...) {
+            ::unlink(DraftOf(target_).c_str());
+            throw;
+        }
+        ::unlink(DraftOf(target_).c_str());
+    }
+}
+
 void FileUpdate::beginDraft() {
+    if (!existed_) {
+        draft_.emplace(DraftOf(target_), O_WRONLY);  // the one that we hold locked
+        return;
+    }
     RemoveFile(DraftOf(target_));  // left by a process that was killed
     draft_.emplace(DraftOf(target_), O_WRONLY | O_CREAT | O_EXCL);
     // Not every user may give a file away, and not every disk knows owners and permissions.
-    const auto status = StatusOf(old_.descriptor_);
+    const auto status = StatusOf(old_->descriptor_);
     if (::fchown(draft_->number(), status.st_uid, status.st_gid) != 0) {
         std::ignore = ::fchown(draft_->number(), static_cast<uid_t>(-1), status.st_gid);
     }
@@ -128,17 +182,16 @@ void FileUpdate::installDraft(Durability durability) {
 }
 
 void FileUpdate::discard() noexcept {
-    if (draft_) ::unlink(draft_->path().c_str());
-    if (!existed_ && old_.size() == 0) ::unlink(target_.c_str());
+    if (draft_ || (old_ && !existed_)) ::unlink(DraftOf(target_).c_str());
 }
 
 void FileUpdate::write(BytesView bytes) {
-    OnBehalfOf(old_.descriptor_.path(), [&] { draft_->write(bytes); });
+    OnBehalfOf(path_, [&] { draft_->write(bytes); });
 }
 
 void FileUpdate::keep(std::size_t offset, std::size_t count) {
     while (count > 0) {
-        const Bytes block = old_.read(offset, std::min(count, copyBlockSize));
+        const Bytes block = old_->read(offset, std::min(count, copyBlockSize));
         if (block.empty()) return;
         write(block);
         offset += block.size();
@@ -147,7 +200,7 @@ void FileUpdate::keep(std::size_t offset, std::size_t count) {
 }
 
 void FileUpdate::commit(Durability durability) {
-    OnBehalfOf(old_.descriptor_.path(), [&] {
+    OnBehalfOf(path_, [&] {
         const Descriptor folder(target_.parent_path(), O_RDONLY | O_DIRECTORY);
         installDraft(durability);
         try {
@@ -155,6 +208,10 @@ void FileUpdate::commit(Durability durability) {
         } catch (const FileError&) {
             // Callers take an error to mean that nothing has changed: a deletion or a renumbering that
             // was reported as failed will be asked for again.
+            if (!existed_) {
+                draft_->check(std::rename(target_.c_str(), DraftOf(target_).c_str()));
+                throw;
+            }
             beginDraft();
             keep(0);
             installDraft(durability);
@@ -213,9 +270,29 @@ void RemoveFile(const Path& path) {
     if (FileExists(path) && ::unlink(path.c_str()) != 0) throw FileError(path, errno);
 }
 
+std::optional<Path> FileOfDraft(const Path& draft) {
+    const std::string name = draft.filename().string();
+    if (name.size() <= draftPrefix.size() + draftSuffix.size() || !name.starts_with(draftPrefix) ||
+        !name.ends_with(draftSuffix)) {
+        return std::nullopt;
+    }
+    return draft.parent_path() /
+           name.substr(draftPrefix.size(), name.size() - draftPrefix.size() - draftSuffix.size());
+}
+
 void RemoveStaleDraft(const Path& path) {
-    const Descriptor file = OpenLocked(path, O_RDONLY);  // an update in progress finishes first
-    OnBehalfOf(path, [&] { RemoveFile(DraftOf(FollowLinks(path))); });
+    if (FileExists(path)) {
+        const Descriptor file = OpenLocked(path, O_RDONLY);  // an update in progress finishes first
+        OnBehalfOf(path, [&] { RemoveFile(DraftOf(FollowLinks(path))); });
+        return;
+    }
+    // The update of a missing file holds its draft.
+    OnBehalfOf(path, [&] {
+        const Path draft = DraftOf(path);
+        if (!FileExists(draft)) return;
+        const Descriptor file = OpenLocked(draft, O_RDONLY);
+        if (!FileExists(path)) RemoveFile(draft);
+    });
 }
 
 }  // namespace zu

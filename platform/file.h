@@ -40,8 +40,9 @@ enum class Durability { OnDisk, Cached };
 
 /// Changes a file wholly or not at all: the new content is put together in a draft beside it, which
 /// takes its place in one step at `commit`. The file keeps its permissions, a symbolic link stays one,
-/// and other updates of the same file wait, so that none undoes another. A signal that ends the suite waits
-/// until the update is over.
+/// and other updates of the same file wait, so that none undoes another. A missing file stays missing
+/// until the commit, also when the process is killed. A signal that ends the suite waits until the update
+/// is over.
 class FileUpdate {
 public:
     /// A missing file counts as empty.
@@ -50,7 +51,7 @@ public:
     FileUpdate& operator=(const FileUpdate&) = delete;
     ~FileUpdate();
 
-    const InputFile& old() const { return old_; }
+    const InputFile& old() const { return *old_; }
 
     /// Appends to the new content.
     void write(BytesView bytes);
@@ -61,13 +62,17 @@ public:
     void commit(Durability durability = Durability::OnDisk);
 
 private:
+    void lock();
     void beginDraft();
     void installDraft(Durability durability);
     void discard() noexcept;
 
     const EndingSignalsHeld held_;
-    bool existed_;
-    InputFile old_;
+    /// As the caller named it, for the errors.
+    Path path_;
+    bool existed_ = false;
+    /// For a missing file, the draft, which is locked in its place.
+    std::optional<InputFile> old_;
     Path target_;
     std::optional<Descriptor> draft_;
     bool committed_ = false;
@@ -111,7 +116,10 @@ bool IsSameFile(const Path& one, const Path& other);
 void ReplaceFile(const Path& path, BytesView content, Durability durability);
 /// A file that is already gone is no error.
 void RemoveFile(const Path& path);
-/// Removes the draft that an update of the file left behind when its process was killed.
+/// Removes the draft that an update of the file left behind when its process was killed, also of a file
+/// that is missing.
 void RemoveStaleDraft(const Path& path);
+/// The file whose draft a file of this name is, when it is one.
+std::optional<Path> FileOfDraft(const Path& draft);
 
 }  // namespace zu

@@ -64,7 +64,9 @@ Program IntroMain(Office& office) {
         study.colourScreen = office.study.colourScreen;
         study.archiveArea.clear();
     }
-    ClearPrintFiles(office.folder);
+    // The print files are the front end's: a suite started from a terminal prints to the port, and leaves
+    // the front end's last printout until the front end begins a study of its own.
+    if (study.runMode == RunMode::Desk) ClearPrintFiles(office.folder);
     NewStudy(study);
     office.study = study;
     return Program::Menu;

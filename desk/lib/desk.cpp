@@ -50,6 +50,8 @@ void Desk::prepareForNewStudy() const {
 }
 
 ConvertedLines Desk::readPrintout() const {
+    // A suite that was killed has left the pages that it printed in the print files.
+    if (const auto lock = FolderLock::acquire(folder_)) FinishJoiningPrintFiles(folder_);
     ConvertedLines printout = ConvertFile(folder_.locate(joinedPrintFileName), letters_);
     if (printout.empty()) throw std::runtime_error("the suite has printed nothing");
     return printout;

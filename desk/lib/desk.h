@@ -32,7 +32,8 @@ public:
     /// start of the suite, and discards the export of the last study.
     void prepareForNewStudy() const;
 
-    /// What the suite had printed when it was last left. That it printed nothing is an error too.
+    /// What the suite had printed when it was last left, however it ended. That it printed nothing is an
+    /// error too.
     ConvertedLines readPrintout() const;
     ConvertedLines readGuide() const;
     /// Writes the printout for a word processor, and keeps the number for the next time.

@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
+#include <thread>
 
 #include "platform/file.h"
 #include "platform/folder.h"
@@ -42,6 +44,30 @@ TEST(FileUpdate, KeepsLinksAndPermissionsAndOutlivesAKilledPredecessor) {
     EXPECT_EQ(scratch.read("real"), "new");
     EXPECT_EQ(fs::status(scratch / "real").permissions(), permissions);
     EXPECT_THAT(scratch.names(), ElementsAre("LINK", "real"));
+}
+
+// A kill before the commit leaves a missing file missing, and not empty; a second update waits all the same.
+TEST(FileUpdate, MakesAMissingFileOnlyAtTheCommitAndHoldsBackAnotherUntilThen) {
+    const ScratchFolder scratch;
+    scratch.write(".NEW.new", "half a draft");
+    std::optional<FileUpdate> first(scratch / "NEW");
+    first->write("first");
+    EXPECT_FALSE(FileExists(scratch / "NEW"));
+
+    std::thread second([&] {
+        FileUpdate update(scratch / "NEW");
+        update.keep(0);
+        update.write(" second");
+        update.commit();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // for the second to find the file missing
+    EXPECT_FALSE(FileExists(scratch / "NEW"));
+    first->commit();
+    first.reset();
+    second.join();
+
+    EXPECT_EQ(scratch.read("NEW"), "first second");
+    EXPECT_THAT(scratch.names(), ElementsAre("NEW"));
 }
 
 TEST(File, APipeThatNobodyServesIsAnErrorAndNoHang) {

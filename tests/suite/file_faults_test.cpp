@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/lib/files/print_files.h"
 #include "core/lib/files/study_slot.h"
 #include "suite/suite.h"
 #include "tests/support/office_day.h"
@@ -149,6 +150,89 @@ TEST_P(FileFaults, AtAnyOperationAreReportedAndLoseNothing) {
 
 INSTANTIATE_TEST_SUITE_P(, FileFaults, testing::ValuesIn(errands),
                          [](const auto& each) { return each.param.name; });
+
+/// What the front end prints of a suite that was killed now, once it has finished the join. The files are
+/// copied as the kill would leave them, without the locks that the suite holds.
+Bytes PrintedAfterAKill(const ScratchFolder& office) {
+    const ScratchFolder left;
+    for (const std::string& name : office.names()) left.write(name, office.read(name));
+    FinishJoiningPrintFiles(Folder(left.path()));
+    return left.has("KEIM-DOS.TXT") ? left.read("KEIM-DOS.TXT") : Bytes();
+}
+
+/// Those that print for the front end and keep what was printed: a new study drops it.
+std::vector<Errand> PrintingErrands() {
+    std::vector<Errand> printing;
+    std::ranges::copy_if(errands, std::back_inserter(printing), [](const Errand& errand) {
+        return errand.runMode == RunMode::Desk && errand.answers != Answers{"19"};
+    });
+    return printing;
+}
+
+class KilledUnderTheFrontEnd : public ErrandTest, public testing::WithParamInterface<Errand> {};
+
+TEST_P(KilledUnderTheFrontEnd, AtAnyOperationLeavesTheFrontEndEveryPageThatItPrinted) {
+    const Errand& errand = GetParam();
+    prepare(errand);
+    const StudyBlock studyBefore = study;
+    const Files before = dataFiles();
+    const auto printedOnLeaving = [&](Answers answers) {
+        restore(before);
+        study = studyBefore;
+        if (answers.empty() || answers.back() != "20") answers.push_back("20");
+        work(answers);
+        return scratch.read("KEIM-DOS.TXT");
+    };
+    const Bytes printedBefore = printedOnLeaving({});
+    const Bytes printedAfter = printedOnLeaving(errand.answers);
+    ASSERT_FALSE(printedAfter.empty());
+
+    for (int operation = 1;; ++operation) {
+        SCOPED_TRACE("operation " + std::to_string(operation));
+        restore(before);
+        study = studyBefore;
+        const FileFault fault(operation, [&] {
+            const Bytes printed = PrintedAfterAKill(scratch);
+            EXPECT_TRUE(printed == printedBefore || printed == printedAfter);
+            // The joined file holds every page from the moment that it is there.
+            if (scratch.has("KEIM-DOS.TXT")) {
+                EXPECT_EQ(scratch.read("KEIM-DOS.TXT"), printedAfter);
+            }
+            terminal.dropKeys();
+            terminal.type({""});
+        });
+        work(errand.answers);
+        if (!fault.hasStruck()) break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, KilledUnderTheFrontEnd, testing::ValuesIn(PrintingErrands()),
+                         [](const auto& each) { return each.param.name; });
+
+using FullDisk = OfficeTest;
+
+TEST_F(FullDisk, KeepsNoSuiteOfTheFrontEndFromStartingWithTheSettingsAndTheLetterFileThatItHas) {
+    const std::vector<SettingValue> keptByTheFrontEndBeforeEachStart = {{Setting::RunMode, 2},
+                                                                        {Setting::ColourScreen, 1}};
+    office.settings.write(keptByTheFrontEndBeforeEachStart);
+    study.runMode = RunMode::Desk;
+    const auto startAndLeave = [](Office& at) {
+        RunPrograms(at, Program::Intro);
+        return Program::None;
+    };
+    play(startAndLeave, {"20"});
+    const Bytes letters = scratch.read("ZU-CHAR");
+    {
+        const SmallDisk disk(0);
+        EXPECT_NO_THROW(office.settings.write(keptByTheFrontEndBeforeEachStart));
+        EXPECT_NO_THROW(play(startAndLeave, {"20"}));
+        EXPECT_FALSE(shown("Δεν υπάρχει ελεύθερος χώρος."));
+    }
+
+    scratch.write("ZU-CHAR", letters.substr(3));
+    play(startAndLeave, {"20"});
+    EXPECT_EQ(scratch.read("ZU-CHAR"), letters);
+}
 
 /// The calls that updated one file, by their place in the log of an errand.
 struct Update {

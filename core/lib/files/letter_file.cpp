@@ -1,13 +1,18 @@
 #include "core/lib/files/letter_file.h"
 
 #include "core/lib/base/code_page.h"
+#include "platform/file.h"
 
 namespace zu {
 
 void WriteLetterFile(const Folder& folder) {
     Text lines;
     for (const char16_t letter : greekLetters) lines += {letter, u'\r', u'\n'};
-    ReplaceFile(folder.locate(letterFileName), ToCodePage737(lines), Durability::Cached);
+    const Bytes content = ToCodePage737(lines);
+    const Path path = folder.locate(letterFileName);
+    // It is the same at every start, which a full disk must not stop.
+    if (IsRegularFile(path) && InputFile(path).readAll() == content) return;
+    ReplaceFile(path, content, Durability::Cached);
 }
 
 }  // namespace zu

@@ -14,6 +14,7 @@ inline constexpr TextView greekLetters =
     u"ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ"
     u"άέήίόύώςΆΈΉΊΌΎΏϊϋΪΫ";
 
+/// Leaves a letter file that is right as it is.
 void WriteLetterFile(const Folder& folder);
 
 }  // namespace zu

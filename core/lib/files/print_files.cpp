@@ -46,6 +46,12 @@ Printouts ReadPrintFiles(const Folder& folder) {
     return printouts;
 }
 
+/// The joined file takes its place whole, and only then do the print files go.
+void Join(const Folder& folder, const Printouts& printouts) {
+    ReplaceFile(folder.locate(joinedPrintFileName), Joined(printouts), Durability::OnDisk);
+    RemoveAll(folder, printouts);
+}
+
 }  // namespace
 
 Text PrintFileName(Printout printout) {
@@ -58,9 +64,17 @@ void ClearPrintFiles(const Folder& folder) {
 }
 
 void JoinPrintFiles(const Folder& folder) {
+    Join(folder, ReadPrintFiles(folder));
+}
+
+void FinishJoiningPrintFiles(const Folder& folder) {
     const Printouts printouts = ReadPrintFiles(folder);
-    ReplaceFile(folder.locate(joinedPrintFileName), Joined(printouts), Durability::OnDisk);
-    RemoveAll(folder, printouts);
+    if (printouts.empty()) return;
+    if (FileExists(folder.locate(joinedPrintFileName))) {
+        RemoveAll(folder, printouts);
+    } else {
+        Join(folder, printouts);
+    }
 }
 
 }  // namespace zu

@@ -23,11 +23,14 @@ int EstimateRecord(AnalysisGroup group, int subwork) {
 
 void WriteRecords(const Path& path, const std::map<int, Bytes>& records) {
     FileUpdate update(path);
-    Bytes content = update.old().read(0, knownSize);
+    const Bytes old = update.old().read(0, knownSize);
+    Bytes content = old;
     for (const auto& [record, bytes] : records) {
         content.resize(std::max(content.size(), OffsetOf(record + 1)), '\0');
         content.replace(OffsetOf(record), recordSize, bytes);
     }
+    // The front end keeps the same run mode before every start, which a full disk must not stop.
+    if (content == old) return;
     update.write(content);
     update.keep(knownSize);
     update.commit();

@@ -32,9 +32,11 @@ bool IsSuiteFile(TextView name) {
 void RemoveStaleDrafts(const Folder& folder) {
     try {
         for (const Text& name : folder.list(u"")) {
-            if (!IsSuiteFile(name)) continue;
+            // A draft is found beside its file, or alone when that was to be made.
+            const auto drafted = FileOfDraft(folder.path() / ToUtf8(name));
+            if (!IsSuiteFile(drafted ? FromUtf8(drafted->filename().string()) : name)) continue;
             try {
-                RemoveStaleDraft(folder.path() / ToUtf8(name));
+                RemoveStaleDraft(drafted.value_or(folder.path() / ToUtf8(name)));
             } catch (const FileError&) {
                 // The next change of that file tries again, and tells why it cannot.
             }

@@ -17,7 +17,6 @@ TEST_F(Intro, BeginsANewStudyFromTheKeptSettings) {
     study.budget = 5000;
     study.archiveName = u"2004";
     study.archiveArea = u"OLD\\";
-    for (const char* name : {"KM1", "km4", "KEIM-DOS.TXT", "KM5", "KMAP.DOC"}) scratch.write(name, "x");
 
     EXPECT_EQ(play(IntroMain, {""}), Program::Menu);
 
@@ -31,7 +30,29 @@ TEST_F(Intro, BeginsANewStudyFromTheKeptSettings) {
     EXPECT_EQ(study[SpaceKind::Shops].useCoefficient, 0.5625);
     EXPECT_EQ(study.archiveName, u"2004");
     EXPECT_EQ(study.archiveArea, u"");
-    EXPECT_THAT(scratch.names(), ElementsAre("IKA", "KM5", "KMAP.DOC"));
+}
+
+// A suite started from a terminal prints to the port, and the front end may not have printed its last
+// printout yet.
+TEST_F(Intro, ClearsThePrintFilesOnlyUnderTheFrontEnd) {
+    const std::vector<std::string> files = {"KEIM-DOS.TXT", "KM1", "KM5", "KMAP.DOC", "km4"};
+    const struct {
+        RunMode runMode;
+        Answers answers;
+        std::vector<std::string> left;
+    } cases[] = {
+        {RunMode::Plain, {"0"}, {"IKA", "KEIM-DOS.TXT", "KM1", "KM5", "KMAP.DOC", "km4"}},
+        {RunMode::Desk, {}, {"IKA", "KM5", "KMAP.DOC", "ZU-CHAR"}},
+    };
+    for (const auto& [runMode, answers, left] : cases) {
+        SCOPED_TRACE(NumberOf(runMode));
+        for (const std::string& name : files) scratch.write(name, "x");
+        study.runMode = runMode;
+
+        EXPECT_EQ(play(IntroMain, answers), Program::Menu);
+
+        EXPECT_EQ(scratch.names(), left);
+    }
 }
 
 TEST_F(Intro, SwitchesTheColoursAndKeepsTheChoice) {
@@ -54,9 +75,11 @@ TEST_F(Intro, LeavesTheStudyAloneForTheInstructionsAndAfterAFailure) {
     EXPECT_EQ(play(IntroMain, {"1"}), Program::Guide);
     EXPECT_EQ(study, before);
 
+    study.runMode = RunMode::Desk;
+    const StudyBlock underTheFrontEnd = study;
     std::filesystem::create_directory(scratch / "KM2");
-    EXPECT_THROW(play(IntroMain, {"0"}), FileError);
-    EXPECT_EQ(study, before);
+    EXPECT_THROW(play(IntroMain, {}), FileError);
+    EXPECT_EQ(study, underTheFrontEnd);
 }
 
 // The front end leaves its run mode in the settings, where a start from a terminal finds it later.

@@ -17,6 +17,8 @@ namespace {
 
 using testing::ElementsAre;
 
+const Text separator = Dashes(33) + u"Αλλαγή σελίδας" + Dashes(33);
+
 class DeskFiles : public testing::Test {
 protected:
     ConvertedLine converted(BytesView line) const { return ConvertLine(line, LetterTable(folder)); }
@@ -59,7 +61,6 @@ TEST_F(DeskFiles, FollowsTheLetterFileOnlyWhenItIsWhole) {
 }
 
 TEST_F(DeskFiles, PreviewMarksEveryPageButAnEmptyLastOne) {
-    const Text separator = Dashes(33) + u"Αλλαγή σελίδας" + Dashes(33);
     EXPECT_THAT(previewOf("a\r\n\fb\r\n\f\r\nc\r\n\f", PreviewMode::WholeText),
                 ElementsAre(u"a", separator, u"b", separator, u"", u"c"));
 
@@ -68,6 +69,21 @@ TEST_F(DeskFiles, PreviewMarksEveryPageButAnEmptyLastOne) {
     EXPECT_EQ(previewOf(pagesOfOneLine, PreviewMode::FirstLines).size(), 20u + 19u);
 
     EXPECT_THROW(previewOf("", PreviewMode::WholeText), std::exception);
+}
+
+// Printed, and then killed before its way out: the pages wait in the print files.
+TEST_F(DeskFiles, ReadsThePagesOfAKilledSuiteOnceItHasEnded) {
+    scratch.write("KM1", "fees\r\n");
+    scratch.write("KM3", "\fforms\r\n\f");
+    {
+        const auto runningSuite = FolderLock::acquire(folder);
+        EXPECT_THROW(desk.readPrintout(), FileError);
+        EXPECT_THAT(scratch.names(), ElementsAre("KM1", "KM3"));
+    }
+
+    EXPECT_THAT(PreviewLines(desk.readPrintout(), PreviewMode::WholeText),
+                ElementsAre(u"fees", separator, u"forms"));
+    EXPECT_THAT(scratch.names(), ElementsAre("KEIM-DOS.TXT"));
 }
 
 TEST_F(DeskFiles, ExportFillsEachPageUpToItsLength) {

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <filesystem>
+#include <string>
+
 #include "core/lib/files/settings_file.h"
 #include "desk/windows/main_layout.h"
 #include "desk/windows/window.h"
@@ -38,6 +42,56 @@ TEST(EndToEnd, TheSuiteFillsItsWindowAndTheScreen) {
     }
 }
 
+/// Starts the suite from the main window, and waits for its central menu. Returns its terminal window.
+std::string StartNewStudy(const VirtualDisplay& display, const std::string& mainWindow) {
+    display.click(mainWindow, ToQt(layout::newStudyButton).center());
+    std::string terminal = display.waitForWindow("ZU-INTRO");
+    const QRect screen = display.geometryOf(terminal);
+    WaitFor("the blue central menu", [&] {
+        const QRgb corner = display.colourAt(screen.topLeft() + QPoint(2, 2));
+        return qBlue(corner) > qRed(corner);
+    });
+    return terminal;
+}
+
+/// A budget, its fees and its fee sheet, which is left at the central menu.
+void PrintAFeeSheet(const VirtualDisplay& display, const std::string& terminal) {
+    display.type(terminal, "12\r100000\r500\r");      // a budget and its day-wages
+    display.type(terminal, "15\r1\r2\r\r");           // the architectural and the static fees
+    display.type(terminal, "16\r1\rkatoik;ia\r5\r");  // the fee sheet, with a title
+}
+
+/// Prints the printout from the main window, and returns the text that reached the printer.
+std::string PrintFromTheMainWindow(const VirtualDisplay& display, const std::string& mainWindow,
+                                   const ScratchFolder& office) {
+    display.click(mainWindow, ToQt(layout::printButton).center());
+    WaitFor("the printout", [&] { return office.has("KEIM-DOS.PDF"); });
+    display.type(display.waitForWindow("^ZU-DESK$"), "\r");
+    display.waitUntilGone("^ZU-DESK$");
+    return TextOfPdf(office / "KEIM-DOS.PDF");
+}
+
+/// The process of the suite that runs in the office.
+pid_t SuiteIn(const ScratchFolder& office) {
+    for (const auto& process : std::filesystem::directory_iterator("/proc")) {
+        std::error_code error;
+        const Path program = std::filesystem::read_symlink(process.path() / "exe", error);
+        if (error || program.filename() != "ZU-INTRO") continue;
+        const Path folder = std::filesystem::read_symlink(process.path() / "cwd", error);
+        if (!error && std::filesystem::equivalent(folder, office.path(), error)) {
+            return std::stoi(process.path().filename());
+        }
+    }
+    return 0;
+}
+
+void Leave(const VirtualDisplay& display, const std::string& mainWindow, ChildProcess& desk) {
+    display.click(mainWindow, ToQt(layout::exitButton).center());
+    ASSERT_TRUE(desk.waitForFinished());
+    EXPECT_EQ(desk.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(desk.exitCode(), 0);
+}
+
 TEST(EndToEnd, AStudyTypedIntoTheTerminalIsPreviewedPrintedAndExported) {
     HideHostSettings();
     const ScratchFolder office;
@@ -48,16 +102,8 @@ TEST(EndToEnd, AStudyTypedIntoTheTerminalIsPreviewedPrintedAndExported) {
     const std::string mainWindow = display.waitForWindow(ToUtf8(layout::caption));
     const auto click = [&](Place button) { display.click(mainWindow, ToQt(button).center()); };
 
-    click(layout::newStudyButton);
-    const std::string terminal = display.waitForWindow("ZU-INTRO");
-    const QRect screen = display.geometryOf(terminal);
-    WaitFor("the blue central menu", [&] {
-        const QRgb corner = display.colourAt(screen.topLeft() + QPoint(2, 2));
-        return qBlue(corner) > qRed(corner);
-    });
-    display.type(terminal, "12\r100000\r500\r");      // a budget and its day-wages
-    display.type(terminal, "15\r1\r2\r\r");           // the architectural and the static fees
-    display.type(terminal, "16\r1\rkatoik;ia\r5\r");  // the fee sheet, with a title
+    const std::string terminal = StartNewStudy(display, mainWindow);
+    PrintAFeeSheet(display, terminal);
     display.type(terminal, "20\r");
     display.waitUntilGone("ZU-INTRO");
 
@@ -68,11 +114,7 @@ TEST(EndToEnd, AStudyTypedIntoTheTerminalIsPreviewedPrintedAndExported) {
     click(layout::wholeTextButton);
     WaitFor("the preview", [&] { return display.colourAt(inPreview) == white; });
 
-    click(layout::printButton);
-    WaitFor("the printout", [&] { return office.has("KEIM-DOS.PDF"); });
-    display.type(display.waitForWindow("^ZU-DESK$"), "\r");
-    display.waitUntilGone("^ZU-DESK$");
-    const std::string printed = TextOfPdf(office / "KEIM-DOS.PDF");
+    const std::string printed = PrintFromTheMainWindow(display, mainWindow, office);
     EXPECT_THAT(printed, HasSubstr("κατοικία"));
     EXPECT_THAT(printed, HasSubstr("100000"));
 
@@ -84,10 +126,29 @@ TEST(EndToEnd, AStudyTypedIntoTheTerminalIsPreviewedPrintedAndExported) {
     EXPECT_THAT(exported, HasSubstr("\xEA\xE1\xF4\xEF\xE9\xEA\xDF\xE1"));
     EXPECT_EQ(std::ranges::count(exported, '\n') % 70, 1);
 
-    click(layout::exitButton);
-    ASSERT_TRUE(desk.waitForFinished());
-    EXPECT_EQ(desk.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(desk.exitCode(), 0);
+    Leave(display, mainWindow, desk);
+}
+
+TEST(EndToEnd, TheFrontEndPrintsWhatAKilledSuiteHadPrinted) {
+    HideHostSettings();
+    const ScratchFolder office;
+    SettingsFile{Folder(office.path())}.write({{Setting::Lambda, 0.23}, {Setting::StartingPrice, 118}});
+    const VirtualDisplay display;
+    ChildProcess desk(ZU_BUILD_FOLDER "/bin/ZU-DESK", {}, office.path());
+    const std::string mainWindow = display.waitForWindow(ToUtf8(layout::caption));
+
+    PrintAFeeSheet(display, StartNewStudy(display, mainWindow));
+    WaitFor("the fee sheet", [&] { return office.has("KM1"); });
+    const pid_t suite = SuiteIn(office);
+    ASSERT_GT(suite, 0);
+    ASSERT_EQ(::kill(suite, SIGKILL), 0);
+    display.waitUntilGone("ZU-INTRO");
+
+    EXPECT_THAT(PrintFromTheMainWindow(display, mainWindow, office), HasSubstr("κατοικία"));
+    EXPECT_TRUE(office.has("KEIM-DOS.TXT"));
+    EXPECT_FALSE(office.has("KM1"));
+
+    Leave(display, mainWindow, desk);
 }
 
 }  // namespace

@@ -19,8 +19,10 @@ TEST(StaleDrafts, OnlyThoseOfTheSuitesOwnFilesAreRemoved) {
          {"IKA", "arx-b", "KM1", "ST-MHX.DEL", "elsewhere/archive", "VU-DOVU.DOC", "notes"}) {
         scratch.write(name, "file");
     }
-    for (const char* name : {".IKA.new", ".arx-b.new", ".KM1.new", ".ST-MHX.DEL.new",
-                             "elsewhere/.archive.new", ".VU-DOVU.DOC.new", ".notes.new"}) {
+    // Those of a missing file too, which an update makes only at its end.
+    for (const char* name :
+         {".IKA.new", ".arx-b.new", ".KM1.new", ".ST-MHX.DEL.new", "elsewhere/.archive.new",
+          ".KEIM-DOS.TXT.new", ".ARX-9.new", ".VU-DOVU.DOC.new", ".notes.new"}) {
         scratch.write(name, "half a draft");
     }
     fs::create_symlink("elsewhere/archive", scratch / "ARX-0");
