@@ -17,17 +17,19 @@ char16_t Console::readKey() {
     }
 }
 
-Single Console::askNumber(TextView prompt) {
+Single Console::askNumber(TextView prompt, NumberRange range) {
     for (;;) {
-        if (const auto number = ValueOf(ask(prompt), 0)) return *number;
+        if (const auto number = ValueOf(askNumberLine(prompt), 0, range)) return *number;
         tone();
     }
 }
 
-Text Console::readLine() {
+Text Console::readLine(int capacity) {
     Text typed;
     for (char16_t key = readKey(); key != enterKey; key = readKey()) {
-        if (key != backspaceKey) {
+        if (key != backspaceKey && Length(typed) == capacity) {
+            tone();
+        } else if (key != backspaceKey) {
             typed += key;
             write(Text{key});
         } else if (!typed.empty()) {
