@@ -95,8 +95,10 @@ bool HasOnlyAuxiliarySpaces(const StudyBlock& study) {
     return study[SpaceKind::Auxiliary].useArea != 0 && CountWithArea(study, mainSpaceKinds) == 0;
 }
 
-bool TakesBudgetBelowZero(const StudyBlock& study, Single additionalBudget) {
-    return BudgetOf(study, measuredSpaceKinds) + additionalBudget < 0;
+bool GivesBudgetInRange(const StudyBlock& study) {
+    return notNegative.holds(BudgetOf(study, allSpaceKinds)) &&
+           std::ranges::all_of(study.spaceUseTable,
+                               [](const SpaceUseRow& space) { return NumberRange().holds(space.useBudget); });
 }
 
 void AdoptAreaBudget(StudyBlock& study) {

@@ -75,6 +75,36 @@ TEST_F(Budgets, AnAdditionalBudgetMayDeductButNotBelowZero) {
     EXPECT_EQ(study.budget, 0);
 }
 
+TEST_F(Budgets, NoAnswerTakesTheBudgetBelowZeroAfterADeduction) {
+    // 100 m2 of dwellings give 7500 and 50 m2 of farm stores 1000, all of which the additional budget
+    // takes off.
+    const Answers deduction = {"13", "2", "100", "10", "26", "50", "0", "14", "-8500", "1", "10", ""};
+    const struct {
+        const char* what;
+        Answers answers;
+    } refusals[] = {
+        {"smaller dwellings", {"13", "2", "50", ""}},
+        {"no dwellings", {"13", "2", "", ""}},
+        {"smaller farm stores", {"13", "10", "26", "10", "0", ""}},
+        {"no farm stores", {"13", "10", "0", ""}},
+    };
+    for (const auto& [what, answers] : refusals) {
+        SCOPED_TRACE(what);
+        NewStudy(study);
+        LoadAllSettings(study, office.settings.read());
+        answer(deduction);
+        const StudyBlock deducted = study;
+        EXPECT_EQ(study.budget, 0);
+        answer(answers);
+        EXPECT_EQ(tones(), 1);
+        EXPECT_EQ(study, deducted);
+    }
+
+    answer({"13", "2", "110", ""});
+    EXPECT_EQ(tones(), 0);
+    EXPECT_EQ(study.budget, 750);
+}
+
 TEST_F(Budgets, AValueTypedWithASlipIsRefusedAndLeftAsItWas) {
     using Field = Single (*)(const StudyBlock&);
     const struct {
