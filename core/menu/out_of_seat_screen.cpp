@@ -68,7 +68,7 @@ bool AssignClass(Console& console, StudyBlock& study, OutOfSeatClass distance) {
 
 Single AskDesigners(Console& console, int studies) {
     for (;;) {
-        const Text answer = console.ask(u" Πόσοι είναι οι μελετητές μηχανικοί εκτός έδρας;");
+        const Text answer = console.askNumberLine(u" Πόσοι είναι οι μελετητές μηχανικοί εκτός έδρας;");
         const auto designers = ValueOf(answer, 0);
         const bool typedAsNone = IsBlank(answer) || IsEmptyOrZero(answer);
         if (!designers || !IsWhole(*designers) || (*designers <= 0 && !typedAsNone)) {

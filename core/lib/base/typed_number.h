@@ -27,8 +27,11 @@ struct NumberRange {
     bool holds(double value) const { return value >= least && value <= most; }
 };
 
-/// Amounts, areas and prices of the trade, none of which is ever below 0.
+/// Amounts, areas, prices and counts of the trade, none of which is ever below 0.
 inline constexpr NumberRange notNegative{.least = 0};
+
+/// A rate in percent: of nothing at all to the whole.
+inline constexpr NumberRange percentRange{.least = 0, .most = 100};
 
 /// The value of an answer: the number at its start, 0 when there is none.
 Single NumericValue(TextView answer);

@@ -115,7 +115,21 @@ TEST_F(Budgets, AValueTypedWithASlipIsRefusedAndLeftAsItWas) {
         int tones;
     } cases[] = {
         {0, {"1", "118,5", ""}, [](const StudyBlock& s) { return s.startingPrice; }, 100, 1},
+        // No price is below 0, and none has more than the ten digits of the widest figure.
+        {0,
+         {"1", "-118", "9999999999999999", "1e10", ""},
+         [](const StudyBlock& s) { return s.startingPrice; },
+         100,
+         3},
         {0, {"4", "0,23", "1E39", ""}, [](const StudyBlock& s) { return s.lambda; }, 1, 2},
+        {0, {"4", "-0.23", "1001", ""}, [](const StudyBlock& s) { return s.lambda; }, 1, 2},
+        // An area too large to be typed, and one whose budget passes the ten digits of the heading.
+        {0, {"13", "2", "3.4e38", "", ""}, [](const StudyBlock& s) { return s.budget; }, 0, 1},
+        {0,
+         {"13", "2", "1e9", ""},
+         [](const StudyBlock& s) { return s[SpaceKind::DwellingsTo150].useArea; },
+         0,
+         1},
         {100000, {"12", "50000α", "1E39", ""}, [](const StudyBlock& s) { return s.budget; }, 100000, 2},
         {0,
          {"13", "10", "26", "α", "5", "0", ""},
