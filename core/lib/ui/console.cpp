@@ -1,5 +1,7 @@
 #include "core/lib/ui/console.h"
 
+#include <algorithm>
+
 #include "core/lib/base/code_page.h"
 #include "core/lib/base/typed_number.h"
 
@@ -22,6 +24,12 @@ Single Console::askNumber(TextView prompt, NumberRange range) {
         if (const auto number = ValueOf(askNumberLine(prompt), 0, range)) return *number;
         tone();
     }
+}
+
+int Console::numberRoom() const {
+    // A prompt that fills its row leaves the answer the whole of the next one.
+    const int room = Frame::columns + 1 - column();
+    return room > 0 ? std::min(room, longestTypedNumber) : longestTypedNumber;
 }
 
 Text Console::readLine(int capacity) {

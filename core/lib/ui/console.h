@@ -43,12 +43,12 @@ public:
         readLine();
     }
 
-    /// The line typed after a prompt for a number. It takes no more characters than a number needs: a
-    /// key beyond them is refused with the tone.
+    /// The line typed after a prompt for a number. It takes no more characters than a number needs, nor
+    /// more than the rest of the row shows: a key beyond them is refused with the tone.
     template <typename... Items>
     [[nodiscard]] Text askNumberLine(const Items&... prompt) {
         write(prompt...);
-        return readLine(longestTypedNumber);
+        return readLine(numberRoom());
     }
 
     /// Asks until the line is a number of `range`, or is empty and reads as 0.
@@ -74,6 +74,7 @@ public:
 
 private:
     Text readLine(int capacity = unlimited);
+    int numberRoom() const;
 
     static constexpr int unlimited = -1;
 

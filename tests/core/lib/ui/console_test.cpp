@@ -41,6 +41,14 @@ TEST_F(ConsoleTest, ANumberTakesNoMoreThanANumberNeedsAndItsField) {
     terminal.type({"-1", "13", "12"});
     EXPECT_EQ(console.askNumber(u"=", {.least = 0, .most = 12}), 12);
     EXPECT_EQ(tones(), 4985 + 2);
+
+    // Nor does the answer run on into the next row.
+    terminal.type({"123456789", "1"});
+    console.clear();
+    EXPECT_EQ(console.askValue(Dashes(74)), 123456);
+    EXPECT_EQ(row(1), std::string(74, '-') + "123456");
+    EXPECT_EQ(console.askValue(Dashes(80)), 1);
+    EXPECT_EQ(row(3), "1");
 }
 
 TEST_F(ConsoleTest, TheLineEditorTypesGreekOnLatinKeys) {
