@@ -64,7 +64,7 @@ void EditAdditionalBudget(Console& console, StudyBlock& study) {
         if (!budget) break;
         StudyBlock trial = study;
         trial[SpaceKind::AdditionalBudget].useBudget = *budget;
-        if (!IsWhole(*budget) || !GivesBudgetInRange(trial)) {
+        if (!IsWhole(*budget) || !HasFiguresInRange(trial)) {
             console.tone();
         } else if (!IsUnlikelyBudget(*budget) || ConfirmUnusual(console)) {
             additional.useArea = 0;
@@ -121,7 +121,7 @@ void AskForSpace(Console& console, StudyBlock& study, SpaceKind kind) {
 void EditSpace(Console& console, StudyBlock& study, SpaceKind kind) {
     const StudyBlock before = study;
     AskForSpace(console, study, kind);
-    if (GivesBudgetInRange(study)) return;
+    if (HasFiguresInRange(study)) return;
     study = before;
     console.tone();
 }

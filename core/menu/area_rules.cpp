@@ -15,6 +15,8 @@ namespace {
 constexpr Single reductionCoefficient = 0.6;
 constexpr Single demolitionCoefficient = 0.1;
 constexpr int specialNameLength = 27;
+/// The areas of the screen, in "########.##": the largest single that eight digits show.
+constexpr NumberRange areaRange{.least = 0, .most = 99'999'992};
 
 void Price(StudyBlock& study, SpaceKind kind) {
     SpaceUseRow& space = study[kind];
@@ -95,10 +97,11 @@ bool HasOnlyAuxiliarySpaces(const StudyBlock& study) {
     return study[SpaceKind::Auxiliary].useArea != 0 && CountWithArea(study, mainSpaceKinds) == 0;
 }
 
-bool GivesBudgetInRange(const StudyBlock& study) {
+bool HasFiguresInRange(const StudyBlock& study) {
     return notNegative.holds(BudgetOf(study, allSpaceKinds)) &&
-           std::ranges::all_of(study.spaceUseTable,
-                               [](const SpaceUseRow& space) { return NumberRange().holds(space.useBudget); });
+           std::ranges::all_of(study.spaceUseTable, [](const SpaceUseRow& space) {
+               return areaRange.holds(space.useArea) && NumberRange().holds(space.useBudget);
+           });
 }
 
 void AdoptAreaBudget(StudyBlock& study) {

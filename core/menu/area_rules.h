@@ -21,9 +21,9 @@ bool CanBecomeDemolition(const StudyBlock& study);
 bool HasOnlyAuxiliarySpaces(const StudyBlock& study);
 
 /// Whether the kinds of space give a budget of the work that the study can hold. The additional budget
-/// may deduct from what the areas give, but a budget below 0 means nothing, and no budget may pass the
-/// digits that its figures show.
-bool GivesBudgetInRange(const StudyBlock& study);
+/// may deduct from what the areas give, but a budget below 0 means nothing, and no area or budget may
+/// pass the digits of its column.
+bool HasFiguresInRange(const StudyBlock& study);
 
 /// Makes the sum of the kinds of space the budget of the study. When that is a new budget, the fees are
 /// cleared and it is shared out afresh.

@@ -123,8 +123,14 @@ TEST_F(Budgets, AValueTypedWithASlipIsRefusedAndLeftAsItWas) {
          3},
         {0, {"4", "0,23", "1E39", ""}, [](const StudyBlock& s) { return s.lambda; }, 1, 2},
         {0, {"4", "-0.23", "1001", ""}, [](const StudyBlock& s) { return s.lambda; }, 1, 2},
-        // An area too large to be typed, and one whose budget passes the ten digits of the heading.
+        // An area too large to be typed, one too large for its column, and one whose budget passes the
+        // ten digits of the heading.
         {0, {"13", "2", "3.4e38", "", ""}, [](const StudyBlock& s) { return s.budget; }, 0, 1},
+        {0,
+         {"13", "9", "5e7", "5e7", "", "", ""},
+         [](const StudyBlock& s) { return s[SpaceKind::Auxiliary].useArea; },
+         0,
+         1},
         {0,
          {"13", "2", "1e9", ""},
          [](const StudyBlock& s) { return s[SpaceKind::DwellingsTo150].useArea; },
