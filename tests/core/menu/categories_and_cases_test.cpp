@@ -107,7 +107,8 @@ TEST_F(SpecialCases, AModificationNeedsItsBudget) {
 
 TEST_F(SpecialCases, AChangeOfUseNeedsBothAmounts) {
     study.zonePrice = 500;
-    answer({"9", "2", "", "1", "10000", "4", "", "3", "800", "2", "3000", "12.7", "2", "", "", "4", ""});
+    answer({"9", "2", "", "1", "10000", "4", "", "3", "800", "2", "3000", "-12.7", "12.7", "2", "", "", "4",
+            ""});
     EXPECT_TRUE(shown(" ΔΕΝ ΕΝΗΜΕΡΩΣΑΤΕ ΠΛΗΡΩΣ ΤΟΝ ΑΝΩΤΕΡΩ ΠΙΝΑΚΑ !"));
     EXPECT_EQ(study.specialCase, SpecialCase::ChangeOfUse);
     EXPECT_EQ(study.modificationBudget, 3000);
