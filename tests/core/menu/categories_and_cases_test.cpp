@@ -136,6 +136,11 @@ TEST_F(OutOfSeat, ClassesAreGivenToStudiesAndSupervisions) {
     answer({"10", "3", "1", "2", "", "", "1.5", "00", "4", "0", "2"});
     EXPECT_EQ(study.outOfSeatStudies, 3);
     EXPECT_EQ(study.outOfSeatFee, 4000);
+
+    // More designers than studies are confirmed, up to the 99 engineers of the file.
+    answer({"10", "3", "1", "", "", "100", "99", "1"});
+    EXPECT_EQ(tones(), 2);
+    EXPECT_EQ(study.outOfSeatFee, 99 * 2000);
 }
 
 }  // namespace
