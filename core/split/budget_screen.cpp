@@ -78,10 +78,10 @@ void OpenSpaceDialog(Console& console, StudyBlock& study) {
 
 std::optional<Single> NewPartialBudget(Console& console) {
     for (;;) {
-        const auto typed = console.askValue(u" ΔΩΣΤΕ ΝΕΟΝ  ΠΡΟΥΠΟΛΟΓ. = ");
+        const auto typed = console.askValueIn(notNegative, u" ΔΩΣΤΕ ΝΕΟΝ  ΠΡΟΥΠΟΛΟΓ. = ");
         if (!typed) return std::nullopt;
         const Single budget = *typed;
-        const bool valid = budget >= 0 && IsWhole(budget);
+        const bool valid = IsWhole(budget);
         if (valid && !IsUnlikelyBudget(budget)) return budget;
         console.tone();
         if (valid && console.confirm(u"ΣΩΣΤΑ; 1/0:")) return budget;

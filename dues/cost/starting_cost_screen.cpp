@@ -54,8 +54,8 @@ Text AskCategory(Console& console, const StartingCosts& startingCosts) {
 bool EditStartingCost(Console& console, Single& startingCost) {
     const Text answer = console.askNumberLine(u" ΔΩΣΤΕ ΝΕΟ (KE) : ");
     if (IsBlank(answer)) return false;
-    const auto value = ParseNumber(answer);
-    if (!value || *value < lowestStartingCost || *value > highestStartingCost) {
+    const auto value = ParseNumber(answer, {.least = lowestStartingCost, .most = highestStartingCost});
+    if (!value) {
         console.tone();
         return false;
     }

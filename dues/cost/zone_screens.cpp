@@ -12,8 +12,8 @@ namespace {
 std::optional<Single> AskZonePrice(Console& console, TextView prompt) {
     const Text answer = console.askNumberLine(prompt);
     if (IsBlank(answer)) return std::nullopt;
-    const auto price = ParseNumber(answer);
-    if (price && *price >= lowestZonePrice) return price;
+    const auto price = ParseNumber(answer, {.least = lowestZonePrice});
+    if (price) return price;
     console.tone();
     return std::nullopt;
 }
