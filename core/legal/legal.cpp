@@ -76,7 +76,7 @@ void DrawLegend(Screen& screen) {
 void AskValue(Console& console, TextView prompt, Single& field, bool (*accepts)(Single)) {
     for (;; console.tone()) {
         console.blankRow(questionRow, Frame::columns);
-        const Text answer = console.ask(prompt);
+        const Text answer = console.askNumberLine(prompt);
         if (IsBlank(answer)) return;
         if (const auto value = ParseNumber(answer); value && accepts(*value)) {
             field = *value;

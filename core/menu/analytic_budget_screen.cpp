@@ -31,10 +31,10 @@ bool AdmitSpecialCase(Console& console, SpecialCase specialCase) {
 std::optional<Single> AskBudget(Console& console) {
     for (;; console.clear()) {
         console.line();
-        const Text answer = console.ask(u" ΔΩΣΤΕ   ΟΛΙΚΟ   ΑΝΑΛΥΤΙΚΟ  ΠΡΟΥΠΟΛΟΓΙΣΜΟ : ");
+        const Text answer = console.askNumberLine(u" ΔΩΣΤΕ   ΟΛΙΚΟ   ΑΝΑΛΥΤΙΚΟ  ΠΡΟΥΠΟΛΟΓΙΣΜΟ : ");
         if (IsBlank(answer)) return std::nullopt;
-        const auto budget = ParseNumber(answer);
-        const bool valid = budget && *budget >= 0 && IsWhole(*budget);
+        const auto budget = ParseNumber(answer, notNegative);
+        const bool valid = budget && IsWhole(*budget);
         if (valid && !IsUnlikelyBudget(*budget)) return budget;
         console.tone();
         if (valid && console.confirm(u" ΕΙΣTΑΙ BEBAIOI; 1/0:")) return budget;

@@ -45,10 +45,10 @@ void Draw(Screen& screen, const StudyBlock& study) {
 
 void EditAdditionalDayWages(Console& console, StudyBlock& study) {
     for (;;) {
-        const Text answer = console.ask(dayWagesQuestion);
+        const Text answer = console.askNumberLine(dayWagesQuestion);
         if (IsBlank(answer) && study.additionalDayWages != 0) return;
-        const auto dayWages = ValueOf(answer, 0);
-        if (!dayWages || *dayWages < 0 || !IsWhole(*dayWages)) {
+        const auto dayWages = ValueOf(answer, 0, notNegative);
+        if (!dayWages || !IsWhole(*dayWages)) {
             console.tone();
         } else if (*dayWages != 0 || ConfirmUnusual(console)) {
             study.additionalDayWages = *dayWages;
@@ -62,7 +62,9 @@ void EditAdditionalBudget(Console& console, StudyBlock& study) {
     for (;;) {
         const auto budget = console.askValue(u" ΔΩΣΤΕ  ΠΡΟΣΘΕΤΟ  ΑΝΑΛΥΤΙΚΟ ΠΡΟΥΠΟΛΟΓΙΣΜΟ : ");
         if (!budget) break;
-        if (!IsWhole(*budget) || TakesBudgetBelowZero(study, *budget)) {
+        StudyBlock trial = study;
+        trial[SpaceKind::AdditionalBudget].useBudget = *budget;
+        if (!IsWhole(*budget) || !HasFiguresInRange(trial)) {
             console.tone();
         } else if (!IsUnlikelyBudget(*budget) || ConfirmUnusual(console)) {
             additional.useArea = 0;
@@ -79,9 +81,9 @@ void AuxiliaryAreasEntry(Console& console, StudyBlock& study) {
         for (;;) {
             console.writeAt(row, 1, label, area);
             console.moveTo(row, 21);
-            const Text answer = console.ask(u"ΝΕΑ ΤΙΜΗ =");
+            const Text answer = console.askNumberLine(u"ΝΕΑ ΤΙΜΗ =");
             if (IsBlank(answer)) return;
-            if (const auto typed = ParseNumber(answer); typed && *typed >= 0) {
+            if (const auto typed = ParseNumber(answer, notNegative)) {
                 area = *typed;
                 return;
             }
@@ -96,15 +98,6 @@ void AuxiliaryAreasEntry(Console& console, StudyBlock& study) {
     SumAuxiliaryAreas(study);
 }
 
-/// An area below 0 is refused, as a budget below 0 is.
-Single AskArea(Console& console, TextView prompt) {
-    for (;;) {
-        const Single area = console.askNumber(prompt);
-        if (area >= 0) return area;
-        console.tone();
-    }
-}
-
 void ExplainReduction(Console& console, SpaceKind kind) {
     console.tone();
     console.line(u" Εφόσον υπάρχει μειωτικός συντελεστής 0.60 , δώστε");
@@ -113,13 +106,24 @@ void ExplainReduction(Console& console, SpaceKind kind) {
     console.waitForEnter(u" Δώστε <ENTER> για να συνεχίσετε.");
 }
 
-void EditSpace(Console& console, StudyBlock& study, SpaceKind kind) {
+void AskForSpace(Console& console, StudyBlock& study, SpaceKind kind) {
     if (study.demolition && SpecialUseOf(study, kind) != SpecialUse::Demolition) return console.tone();
     if (kind == SpaceKind::AdditionalBudget) return EditAdditionalBudget(console, study);
     if (kind == SpaceKind::Auxiliary) return AuxiliaryAreasEntry(console, study);
     if (kind >= SpaceKind::Special1) return SpecialBuildingScreen(console, study, kind);
     if (study.reductionApplies && kind != SpaceKind::DwellingsTo150) return ExplainReduction(console, kind);
-    SetArea(study, kind, AskArea(console, study.reductionApplies ? u"      EMBAΔON=" : u"      EMBAΔON = "));
+    const TextView prompt = study.reductionApplies ? u"      EMBAΔON=" : u"      EMBAΔON = ";
+    SetArea(study, kind, console.askNumber(prompt, notNegative));
+}
+
+/// Whatever was asked, an answer that takes the budget of the work out of its range is refused, and the
+/// kinds of space stay as they were.
+void EditSpace(Console& console, StudyBlock& study, SpaceKind kind) {
+    const StudyBlock before = study;
+    AskForSpace(console, study, kind);
+    if (HasFiguresInRange(study)) return;
+    study = before;
+    console.tone();
 }
 
 void ExplainMissingMainUse(Console& console, SpecialCase specialCase) {

@@ -15,6 +15,8 @@ namespace {
 constexpr Single reductionCoefficient = 0.6;
 constexpr Single demolitionCoefficient = 0.1;
 constexpr int specialNameLength = 27;
+/// The areas of the screen, in "########.##": the largest single that eight digits show.
+constexpr NumberRange areaRange{.least = 0, .most = 99'999'992};
 
 /// Sets the budget of a kind of space, and of the auxiliary spaces also the K that it is priced with.
 void Price(StudyBlock& study, SpaceKind kind) {
@@ -97,8 +99,11 @@ bool HasOnlyAuxiliarySpaces(const StudyBlock& study) {
     return study[SpaceKind::Auxiliary].useArea != 0 && CountWithArea(study, mainSpaceKinds) == 0;
 }
 
-bool TakesBudgetBelowZero(const StudyBlock& study, Single additionalBudget) {
-    return BudgetOf(study, measuredSpaceKinds) + additionalBudget < 0;
+bool HasFiguresInRange(const StudyBlock& study) {
+    return notNegative.holds(BudgetOf(study, allSpaceKinds)) &&
+           std::ranges::all_of(study.spaceUseTable, [](const SpaceUseRow& space) {
+               return areaRange.holds(space.useArea) && NumberRange().holds(space.useBudget);
+           });
 }
 
 void AdoptAreaBudget(StudyBlock& study) {

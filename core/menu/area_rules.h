@@ -20,9 +20,10 @@ bool CanBecomeDemolition(const StudyBlock& study);
 /// The insurance and the minimum cost count auxiliary spaces by the main use that they serve.
 bool HasOnlyAuxiliarySpaces(const StudyBlock& study);
 
-/// The additional budget may deduct from what the areas give, but a budget of the work below 0 means
-/// nothing.
-bool TakesBudgetBelowZero(const StudyBlock& study, Single additionalBudget);
+/// Whether the kinds of space give a budget of the work that the study can hold. The additional budget
+/// may deduct from what the areas give, but a budget below 0 means nothing, and no area or budget may
+/// pass the digits of its column.
+bool HasFiguresInRange(const StudyBlock& study);
 
 /// Makes the sum of the kinds of space the budget of the study. When that is a new budget, the fees are
 /// cleared and it is shared out afresh.

@@ -45,7 +45,7 @@ void Draw(Screen& screen, const StudyBlock& study) {
 
 /// An empty answer keeps the amount. Returns false when the answer is refused.
 bool EditAmount(Console& console, TextView prompt, Single& amount, double highest = HUGE_VAL) {
-    const Text answer = console.ask(prompt);
+    const Text answer = console.askNumberLine(prompt);
     const auto value = ValueOf(answer, amount);
     if (!value || !IsAmount(*value) || *value > highest) {
         console.tone();
@@ -61,7 +61,8 @@ void EditAlterations(Console& console, StudyBlock& study) {
         study.workDayWages = 0;
         return;
     }
-    if (const auto dayWages = console.askValue(u" ΔΩΣΤΕ ΚΑΙ ΤΟΝ ΑΝΤΙΣΤΟΙΧΟ ΑΡΙΘΜΟ ΗΜΕΡΟΜΙΣΘΙΩΝ : ")) {
+    if (const auto dayWages =
+            console.askValueIn(notNegative, u" ΔΩΣΤΕ ΚΑΙ ΤΟΝ ΑΝΤΙΣΤΟΙΧΟ ΑΡΙΘΜΟ ΗΜΕΡΟΜΙΣΘΙΩΝ : ")) {
         study.workDayWages = std::floor(*dayWages);
     }
 }

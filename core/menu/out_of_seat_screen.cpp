@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/files/engineer_archive.h"
 #include "core/lib/ui/questions.h"
 #include "core/menu/kind_list.h"
 #include "core/menu/out_of_seat_rules.h"
@@ -66,10 +67,13 @@ bool AssignClass(Console& console, StudyBlock& study, OutOfSeatClass distance) {
     }
 }
 
+/// No office has more designers than its file of engineers holds.
+constexpr NumberRange designersRange{.most = EngineerArchive::capacity};
+
 Single AskDesigners(Console& console, int studies) {
     for (;;) {
-        const Text answer = console.ask(u" Πόσοι είναι οι μελετητές μηχανικοί εκτός έδρας;");
-        const auto designers = ValueOf(answer, 0);
+        const Text answer = console.askNumberLine(u" Πόσοι είναι οι μελετητές μηχανικοί εκτός έδρας;");
+        const auto designers = ValueOf(answer, 0, designersRange);
         const bool typedAsNone = IsBlank(answer) || IsEmptyOrZero(answer);
         if (!designers || !IsWhole(*designers) || (*designers <= 0 && !typedAsNone)) {
             console.tone();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lib/base/typed_number.h"
 #include "core/lib/study/study_block.h"
 
 namespace zu::menu {
@@ -9,6 +10,9 @@ void ComputeZoneCoefficient(StudyBlock& study);
 
 /// Turns the reduction on or off, and with it the coefficient by which the auxiliary spaces are priced.
 void SwitchReduction(StudyBlock& study);
+
+/// λ of either currency stays far below this, and the fees that are counted in it keep to their figures.
+inline constexpr NumberRange lambdaRange{.least = 0, .most = 1000};
 
 /// Every fee is counted in λ, so a new one clears them all.
 void ChangeLambda(StudyBlock& study, Single lambda);

@@ -44,11 +44,13 @@ bool ConfirmKeepingLambda(Console& console, Single lambda) {
     return console.confirm(u"     Θέλετε να φυλάξετε την τιμή αυτή του λ μόνιμα; 1/0:");
 }
 
-std::optional<Single> AskNewValue(Console& console, TextView label, Single present, TextView prompt) {
+/// A price or a coefficient is never below 0.
+std::optional<Single> AskNewValue(Console& console, TextView label, Single present, TextView prompt,
+                                  NumberRange range = notNegative) {
     console.line();
     console.line(label, present);
     console.line();
-    return console.askValue(prompt);
+    return console.askValueIn(range, prompt);
 }
 
 void DrawRegionalPrices(Screen& screen) {
@@ -132,7 +134,8 @@ void LambdaScreen(Office& office) {
     Console& console = office.console;
     StudyBlock& study = office.study;
     console.clear();
-    const auto lambda = AskNewValue(console, u" ΥΠΑΡΧΟΥΣΑ  ΤΙΜΗ λ = ", study.lambda, u" NEA TIMH λ = ");
+    const auto lambda =
+        AskNewValue(console, u" ΥΠΑΡΧΟΥΣΑ  ΤΙΜΗ λ = ", study.lambda, u" NEA TIMH λ = ", lambdaRange);
     if (!lambda) return;
     ChangeLambda(study, *lambda);
     if (ConfirmKeepingLambda(console, study.lambda)) {

@@ -96,8 +96,9 @@ void DrawRoofHints(Screen& screen, const StudyBlock& study) {
 Single AskCoveredCoefficient(Console& console, const StudyBlock& study) {
     for (;;) {
         DrawRoofHints(console, study);
-        const auto coefficient = ParseNumber(console.ask(u" Δώστε το Κ που εσείς νομίζετε: Κ = "));
-        if (coefficient && *coefficient >= 0.2_s && *coefficient <= 1.9_s) return *coefficient;
+        const auto coefficient = ParseNumber(console.askNumberLine(u" Δώστε το Κ που εσείς νομίζετε: Κ = "),
+                                             {.least = 0.2_s, .most = 1.9_s});
+        if (coefficient) return *coefficient;
         console.tone();
     }
 }
@@ -106,9 +107,8 @@ Single AskCoveredCoefficient(Console& console, const StudyBlock& study) {
 /// so reads as 0. An area below 0 is refused, as a budget below 0 is, and so is a line that is no number.
 Single AskArea(Console& console, Single present, bool roof) {
     for (;;) {
-        const Text answer = console.ask(u" ΕΜΒΑΔΟΝ=");
-        const auto area = ValueOf(answer, roof ? Single() : present);
-        if (area && *area >= 0) return *area;
+        const Text answer = console.askNumberLine(u" ΕΜΒΑΔΟΝ=");
+        if (const auto area = ValueOf(answer, roof ? Single() : present, notNegative)) return *area;
         console.tone();
     }
 }

@@ -53,28 +53,35 @@ void Draw(Screen& screen, const StudyBlock& study) {
 }
 
 void OpenSpaceDialog(Console& console, StudyBlock& study) {
-    // An area below 0 is refused, as a budget below 0 is.
-    const auto ask = [&](TextView label, Single present) {
+    const auto ask = [&](TextView label, Single present, NumberRange range) {
         for (;;) {
             const Single area =
                 console.askValue(label, Picture(u"#####.##", present), u"      ΝΕΑ ΤΙΜΗ (M2) : ")
                     .value_or(present);
-            if (area >= 0) return area;
+            if (range.holds(area)) return area;
             console.tone();
         }
     };
-    const Single plotArea = ask(u" ΕΜΒΑΔΟΝ ΟΙΚΟΠΕΔΟΥ.............=", PlotArea(study));
-    study.builtCoverage = ask(u" ΠΡΑΓΜΑΤΟΠΟΙΟΥΜΕΝΗ  ΚΑΛΥΨΗ.....=", study.builtCoverage);
-    study.maxCoverage = ask(u" ΜΕΓΙΣΤΗ ΕΠΙΤΡΕΠΟΜΕΝΗ ΚΑΛΥΨΗ...=", study.maxCoverage);
-    PriceOpenSpace(study, plotArea);
+    // The building covers no more than its plot, so the open space is never below 0.
+    const Single plotArea = ask(u" ΕΜΒΑΔΟΝ ΟΙΚΟΠΕΔΟΥ.............=", PlotArea(study), notNegative);
+    const Single builtCoverage =
+        ask(u" ΠΡΑΓΜΑΤΟΠΟΙΟΥΜΕΝΗ  ΚΑΛΥΨΗ.....=", study.builtCoverage, {.least = 0, .most = plotArea});
+    const Single maxCoverage = ask(u" ΜΕΓΙΣΤΗ ΕΠΙΤΡΕΠΟΜΕΝΗ ΚΑΛΥΨΗ...=", study.maxCoverage, notNegative);
+
+    StudyBlock priced = study;
+    priced.builtCoverage = builtCoverage;
+    priced.maxCoverage = maxCoverage;
+    PriceOpenSpace(priced, plotArea);
+    if (!NumberRange().holds(priced[StudyKind::Landscaping].kindBudget)) return console.tone();
+    study = priced;
 }
 
 std::optional<Single> NewPartialBudget(Console& console) {
     for (;;) {
-        const auto typed = console.askValue(u" ΔΩΣΤΕ ΝΕΟΝ  ΠΡΟΥΠΟΛΟΓ. = ");
+        const auto typed = console.askValueIn(notNegative, u" ΔΩΣΤΕ ΝΕΟΝ  ΠΡΟΥΠΟΛΟΓ. = ");
         if (!typed) return std::nullopt;
         const Single budget = *typed;
-        const bool valid = budget >= 0 && IsWhole(budget);
+        const bool valid = IsWhole(budget);
         if (valid && !IsUnlikelyBudget(budget)) return budget;
         console.tone();
         if (valid && console.confirm(u"ΣΩΣΤΑ; 1/0:")) return budget;

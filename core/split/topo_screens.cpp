@@ -62,10 +62,10 @@ void DrawSide(Screen& screen, const StudyBlock& study, const Side& side) {
 
 void EditItem(Console& console, StudyBlock& study, TopoItem item) {
     for (;;) {
-        const auto typed = console.askValue(itemTexts[item].question);
+        const auto typed = console.askValueIn(notNegative, itemTexts[item].question);
         if (!typed) return;
         const Single quantity = *typed;
-        if (quantity < 0 || (IsCountedInPoints(item) && !IsWhole(quantity))) {
+        if (IsCountedInPoints(item) && !IsWhole(quantity)) {
             console.tone();
         } else if (!IsUnlikelyQuantity(study, item, quantity) || ConfirmUnusual(console)) {
             return PriceTopoItem(study, item, quantity);

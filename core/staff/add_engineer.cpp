@@ -25,6 +25,17 @@ bool RefusesNamesake(Console& console, const EngineerArchive& engineers, const E
     return false;
 }
 
+/// A text longer than its field is refused, as on the edit screen, and asked for again.
+Text AskItem(Console& console, StudyBlock& study, const EngineerItem& item, int row) {
+    const TextLimit limit{WidthOf(item.field)};
+    for (;;) {
+        console.blankRow(row, Frame::columns);  // a long answer may have run on into this row
+        Text answer = GreekLineInput(console, study, item.addQuestion);
+        if (Length(answer) <= limit.length) return answer;
+        WarnTooLong(console, limit);
+    }
+}
+
 /// Nothing when the addition is given up.
 std::optional<EngineerRecord> AskParticulars(Console& console, StudyBlock& study,
                                              const EngineerArchive& engineers) {
@@ -32,8 +43,7 @@ std::optional<EngineerRecord> AskParticulars(Console& console, StudyBlock& study
     int row = firstQuestionRow;
     for (const EngineerItem& item : engineerItems) {
         if (item.field == &EngineerRecord::speciality) ++row;
-        console.blankRow(row++, Frame::columns);  // a long answer above may have run on into this row
-        engineer.*item.field = GreekLineInput(console, study, item.addQuestion);
+        engineer.*item.field = AskItem(console, study, item, row++);
         if (IsEmptyOrZero(engineer.surname)) return std::nullopt;
         if (item.field == &EngineerRecord::firstName && RefusesNamesake(console, engineers, engineer)) {
             return std::nullopt;

@@ -40,7 +40,7 @@ Single AskBuiltCoverage(Console& console) {
     console.toneTwice();
     for (;; console.tone()) {
         const auto area =
-            ParseNumber(console.ask(u" ΠΟΣΟ ΕΙΝΑΙ ΤΟ ΕΜΒΑΔΟΝ ΤΗΣ ΠΡΑΓΜΑΤΟΠΟΙΟΎΜΕΝΗΣ ΚΑΛΥΨΗΣ; "));
+            ParseNumber(console.askNumberLine(u" ΠΟΣΟ ΕΙΝΑΙ ΤΟ ΕΜΒΑΔΟΝ ΤΗΣ ΠΡΑΓΜΑΤΟΠΟΙΟΎΜΕΝΗΣ ΚΑΛΥΨΗΣ; "));
         if (area && *area > 0) return *area;
     }
 }

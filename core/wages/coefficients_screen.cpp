@@ -11,19 +11,20 @@ struct Coefficient {
     Setting setting;
     TextView label;
     TextView prompt;
+    NumberRange range;
 };
 
 constexpr NumberedTable<Coefficient, 5> coefficients = {{{
     {&StudyBlock::meanDayWage, Setting::MeanDayWage, u" 1  Μέσο ημερομίσθιο εργατοτεχνίτου...ΕΥΡΩ=",
-     u" ΝΕΟ Μέσο ημερομίσθιο εργατοτεχνίτου...ΕΥΡΩ = "},
+     u" ΝΕΟ Μέσο ημερομίσθιο εργατοτεχνίτου...ΕΥΡΩ = ", notNegative},
     {&StudyBlock::class8DayWage, Setting::Class8DayWage, u" 2  Τεκμαρτό ημερομίσθιο 8ης κλάσσης..ΕΥΡΩ=",
-     u" ΝΕΟ Τεκμαρτό ημερομίσθιο 8ης κλάσσης..ΕΥΡΩ = "},
+     u" ΝΕΟ Τεκμαρτό ημερομίσθιο 8ης κλάσσης..ΕΥΡΩ = ", notNegative},
     {&StudyBlock::ikaPercent, Setting::IkaPercent, u" 3  Ποσοστό εισφοράς ΙΚΑ.................%=",
-     u" ΝΕΟ Ποσοστό εισφορά ΙΚΑ..................% = "},
+     u" ΝΕΟ Ποσοστό εισφορά ΙΚΑ..................% = ", percentRange},
     {&StudyBlock::giftStampPercent, Setting::GiftStampPercent, u" 4  Ποσοστό εισφοράς δωροσήμου...........%=",
-     u" ΝΕΟ Ποσοστό εισφοράς δωροσήμου...........% = "},
+     u" ΝΕΟ Ποσοστό εισφοράς δωροσήμου...........% = ", percentRange},
     {&StudyBlock::advancePercent, Setting::AdvancePercent, u" 5  Ποσοστό προκαταβολής.................%=",
-     u" ΝΕΟ Ποσοστό προκαταβολής.................% = "},
+     u" ΝΕΟ Ποσοστό προκαταβολής.................% = ", percentRange},
 }}};
 constexpr int wholeStampsItem = coefficients.size() + 1;
 
@@ -44,7 +45,7 @@ bool ChangeItem(Console& console, StudyBlock& study, int item) {
         study.wholeStampAdvance = !study.wholeStampAdvance;
         return true;
     }
-    const auto value = console.askValue(coefficients[item].prompt);
+    const auto value = console.askValueIn(coefficients[item].range, coefficients[item].prompt);
     if (!value) return false;
     study.*coefficients[item].value = *value;
     return true;

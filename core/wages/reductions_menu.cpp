@@ -35,7 +35,7 @@ void AskWholeDayWages(Console& console, std::initializer_list<TextView> explanat
     console.line(DashLine(Program::Wages));
     console.line(u" Δώστε τον αριθμό των ημερομισθίων που αντιστοιχούν");
     console.lines(explanation);
-    if (const auto typed = console.askValue(prompt)) dayWages = RoundToUnit(*typed);
+    if (const auto typed = console.askValueIn(notNegative, prompt)) dayWages = RoundToUnit(*typed);
 }
 
 /// A reduction is turned on only where it applies, and it puts out the one that it cannot go with.

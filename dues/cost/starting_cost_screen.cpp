@@ -52,10 +52,10 @@ Text AskCategory(Console& console, const StartingCosts& startingCosts) {
 
 /// Returns whether the cost has changed.
 bool EditStartingCost(Console& console, Single& startingCost) {
-    const Text answer = console.ask(u" ΔΩΣΤΕ ΝΕΟ (KE) : ");
+    const Text answer = console.askNumberLine(u" ΔΩΣΤΕ ΝΕΟ (KE) : ");
     if (IsBlank(answer)) return false;
-    const auto value = ParseNumber(answer);
-    if (!value || *value < lowestStartingCost || *value > highestStartingCost) {
+    const auto value = ParseNumber(answer, {.least = lowestStartingCost, .most = highestStartingCost});
+    if (!value) {
         console.tone();
         return false;
     }

@@ -63,10 +63,10 @@ Text AskSubwork(Console& console, const StudyBlock& study) {
 
 /// Returns whether the estimate has changed.
 bool EditEstimate(Console& console, std::int16_t& estimate) {
-    const Text answer = console.ask(u" ΔΩΣΤΕ ΝΕΟ ΠΟΣΟΣΤΟ : ");
+    const Text answer = console.askNumberLine(u" ΔΩΣΤΕ ΝΕΟ ΠΟΣΟΣΤΟ : ");
     if (IsBlank(answer)) return false;
-    const auto share = ParseNumber(answer);
-    if (!share || *share < 0 || *share > wholeCost || !IsWhole(*share)) {
+    const auto share = ParseNumber(answer, {.least = 0, .most = wholeCost});
+    if (!share || !IsWhole(*share)) {
         console.tone();
         return false;
     }

@@ -10,10 +10,10 @@ namespace {
 
 /// Nothing for an empty answer, or for a price that is refused.
 std::optional<Single> AskZonePrice(Console& console, TextView prompt) {
-    const Text answer = console.ask(prompt);
+    const Text answer = console.askNumberLine(prompt);
     if (IsBlank(answer)) return std::nullopt;
-    const auto price = ParseNumber(answer);
-    if (price && *price >= lowestZonePrice) return price;
+    const auto price = ParseNumber(answer, {.least = lowestZonePrice});
+    if (price) return price;
     console.tone();
     return std::nullopt;
 }

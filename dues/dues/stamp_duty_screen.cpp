@@ -21,7 +21,7 @@ void MinimumStampDutyScreen(Office& office) {
     console.line(u" ΕΛΑΧΙΣΤΟ ΧΑΡΤΟΣΗΜΟ ΕΠΙ ΤΟΥ ΠΡΟΫΠΟΛΟΓΙΣΜΟΥ =", minimum, u"ΕΥΡΩ");
     console.line();
 
-    const auto typed = console.askValue(u" Δώστε νέα τιμή :");
+    const auto typed = console.askValueIn(notNegative, u" Δώστε νέα τιμή :");
     if (!typed) return;
     minimum = *typed;
     console.toneTwice();

@@ -36,14 +36,14 @@ Single NumericValue(TextView answer) {
     return number ? number->value : Single();
 }
 
-std::optional<Single> ParseNumber(TextView line) {
+std::optional<Single> ParseNumber(TextView line, NumberRange range) {
     const auto number = ReadLeadingNumber(line);
-    if (!number || !Trimmed(number->rest).empty()) return std::nullopt;
+    if (!number || !Trimmed(number->rest).empty() || !range.holds(number->value)) return std::nullopt;
     return number->value;
 }
 
-std::optional<Single> ValueOf(TextView answer, Single ifEmpty) {
-    return IsBlank(answer) ? std::optional(ifEmpty) : ParseNumber(answer);
+std::optional<Single> ValueOf(TextView answer, Single ifEmpty, NumberRange range) {
+    return IsBlank(answer) ? std::optional(ifEmpty) : ParseNumber(answer, range);
 }
 
 std::optional<int> ChoiceOf(TextView answer, int first, int last) {

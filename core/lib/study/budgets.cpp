@@ -19,11 +19,12 @@ void DefaultPartialBudgets(StudyBlock& study) {
     }
     study[StudyKind::Static].kindBudget = (whole - roof) * defaultBudgetShares[StudyKind::Static] + roof;
 
-    // Auxiliary spaces and the additional budget are not insulated.
+    // Auxiliary spaces and the additional budget are not insulated. A deduction larger than the rest, or a
+    // budget cleared while the areas stand, leaves nothing to insulate.
     const Single additional = std::max<Single>(study[SpaceKind::AdditionalBudget].useBudget, 0);
     study[StudyKind::ThermalInsulation].kindBudget =
-        (whole - study[SpaceKind::Auxiliary].useBudget - additional) *
-        defaultBudgetShares[StudyKind::ThermalInsulation];
+        std::max(0.0, (whole - study[SpaceKind::Auxiliary].useBudget - additional) *
+                          defaultBudgetShares[StudyKind::ThermalInsulation]);
 }
 
 }  // namespace zu

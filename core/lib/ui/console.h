@@ -43,24 +43,40 @@ public:
         readLine();
     }
 
-    /// Asks until the line is a number, or is empty and reads as 0.
-    [[nodiscard]] Single askNumber(TextView prompt);
+    /// The line typed after a prompt for a number. It takes no more characters than a number needs, nor
+    /// more than the rest of the row shows: a key beyond them is refused with the tone.
+    template <typename... Items>
+    [[nodiscard]] Text askNumberLine(const Items&... prompt) {
+        write(prompt...);
+        return readLine(numberRoom());
+    }
+
+    /// Asks until the line is a number of `range`, or is empty and reads as 0.
+    [[nodiscard]] Single askNumber(TextView prompt, NumberRange range = {});
 
     /// A value typed after a prompt, such as a price or an area; nothing for the empty answer, which each
-    /// screen takes in its own way. A line that holds anything besides one number is refused with the tone,
-    /// and the prompt comes again on the next line.
+    /// screen takes in its own way. A line that holds anything besides one number of `range` is refused
+    /// with the tone, and the prompt comes again on the next line.
     template <typename... Items>
-    [[nodiscard]] std::optional<Single> askValue(const Items&... prompt) {
+    [[nodiscard]] std::optional<Single> askValueIn(NumberRange range, const Items&... prompt) {
         for (;;) {
-            const Text answer = ask(prompt...);
+            const Text answer = askNumberLine(prompt...);
             if (IsBlank(answer)) return std::nullopt;
-            if (const auto value = ParseNumber(answer)) return value;
+            if (const auto value = ParseNumber(answer, range)) return value;
             tone();
         }
     }
 
+    template <typename... Items>
+    [[nodiscard]] std::optional<Single> askValue(const Items&... prompt) {
+        return askValueIn(NumberRange(), prompt...);
+    }
+
 private:
-    Text readLine();
+    Text readLine(int capacity = unlimited);
+    int numberRoom() const;
+
+    static constexpr int unlimited = -1;
 
     Terminal& terminal_;
 };

@@ -76,6 +76,36 @@ TEST_F(Budgets, AnAdditionalBudgetMayDeductButNotBelowZero) {
     EXPECT_EQ(study.budget, 0);
 }
 
+TEST_F(Budgets, NoAnswerTakesTheBudgetBelowZeroAfterADeduction) {
+    // 100 m2 of dwellings give 7500 and 50 m2 of farm stores 1000, all of which the additional budget
+    // takes off.
+    const Answers deduction = {"13", "2", "100", "10", "26", "50", "0", "14", "-8500", "1", "10", ""};
+    const struct {
+        const char* what;
+        Answers answers;
+    } refusals[] = {
+        {"smaller dwellings", {"13", "2", "50", ""}},
+        {"no dwellings", {"13", "2", "", ""}},
+        {"smaller farm stores", {"13", "10", "26", "10", "0", ""}},
+        {"no farm stores", {"13", "10", "0", ""}},
+    };
+    for (const auto& [what, answers] : refusals) {
+        SCOPED_TRACE(what);
+        NewStudy(study);
+        LoadAllSettings(study, office.settings.read());
+        answer(deduction);
+        const StudyBlock deducted = study;
+        EXPECT_EQ(study.budget, 0);
+        answer(answers);
+        EXPECT_EQ(tones(), 1);
+        EXPECT_EQ(study, deducted);
+    }
+
+    answer({"13", "2", "110", ""});
+    EXPECT_EQ(tones(), 0);
+    EXPECT_EQ(study.budget, 750);
+}
+
 TEST_F(Budgets, AValueTypedWithASlipIsRefusedAndLeftAsItWas) {
     using Field = Single (*)(const StudyBlock&);
     const struct {
@@ -86,7 +116,27 @@ TEST_F(Budgets, AValueTypedWithASlipIsRefusedAndLeftAsItWas) {
         int tones;
     } cases[] = {
         {0, {"1", "118,5", ""}, [](const StudyBlock& s) { return s.startingPrice; }, 100, 1},
+        // No price is below 0, and none has more than the ten digits of the widest figure.
+        {0,
+         {"1", "-118", "9999999999999999", "1e10", ""},
+         [](const StudyBlock& s) { return s.startingPrice; },
+         100,
+         3},
         {0, {"4", "0,23", "1E39", ""}, [](const StudyBlock& s) { return s.lambda; }, 1, 2},
+        {0, {"4", "-0.23", "1001", ""}, [](const StudyBlock& s) { return s.lambda; }, 1, 2},
+        // An area too large to be typed, one too large for its column, and one whose budget passes the
+        // ten digits of the heading.
+        {0, {"13", "2", "3.4e38", "", ""}, [](const StudyBlock& s) { return s.budget; }, 0, 1},
+        {0,
+         {"13", "9", "5e7", "5e7", "", "", ""},
+         [](const StudyBlock& s) { return s[SpaceKind::Auxiliary].useArea; },
+         0,
+         1},
+        {0,
+         {"13", "2", "1e9", ""},
+         [](const StudyBlock& s) { return s[SpaceKind::DwellingsTo150].useArea; },
+         0,
+         1},
         {100000, {"12", "50000α", "1E39", ""}, [](const StudyBlock& s) { return s.budget; }, 100000, 2},
         {0,
          {"13", "10", "26", "α", "5", "0", ""},

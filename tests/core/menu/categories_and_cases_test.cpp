@@ -107,7 +107,8 @@ TEST_F(SpecialCases, AModificationNeedsItsBudget) {
 
 TEST_F(SpecialCases, AChangeOfUseNeedsBothAmounts) {
     study.zonePrice = 500;
-    answer({"9", "2", "", "1", "10000", "4", "", "3", "800", "2", "3000", "12.7", "2", "", "", "4", ""});
+    answer({"9", "2", "", "1", "10000", "4", "", "3", "800", "2", "3000", "-12.7", "12.7", "2", "", "", "4",
+            ""});
     EXPECT_TRUE(shown(" ΔΕΝ ΕΝΗΜΕΡΩΣΑΤΕ ΠΛΗΡΩΣ ΤΟΝ ΑΝΩΤΕΡΩ ΠΙΝΑΚΑ !"));
     EXPECT_EQ(study.specialCase, SpecialCase::ChangeOfUse);
     EXPECT_EQ(study.modificationBudget, 3000);
@@ -135,6 +136,11 @@ TEST_F(OutOfSeat, ClassesAreGivenToStudiesAndSupervisions) {
     answer({"10", "3", "1", "2", "", "", "1.5", "00", "4", "0", "2"});
     EXPECT_EQ(study.outOfSeatStudies, 3);
     EXPECT_EQ(study.outOfSeatFee, 4000);
+
+    // More designers than studies are confirmed, up to the 99 engineers of the file.
+    answer({"10", "3", "1", "", "", "100", "99", "1"});
+    EXPECT_EQ(tones(), 2);
+    EXPECT_EQ(study.outOfSeatFee, 99 * 2000);
 }
 
 }  // namespace

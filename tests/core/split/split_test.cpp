@@ -149,6 +149,29 @@ TEST_F(Split, TheLandscapingBudgetComesFromThePlotWhenTheBuildingHasAnArea) {
     EXPECT_EQ(study.openSpaceArea, 500);
 }
 
+TEST_F(Split, NoBuildingCoversMoreThanItsPlotNorPricesItsOpenSpaceBeyondTheFigures) {
+    const Single& landscaping = study[StudyKind::Landscaping].kindBudget;
+    study.areaBudget = study.budget = 500000;
+    study[SpaceKind::Shops].useArea = 1200;
+    budgets({"14", "300", "400", "200", "700", ""});
+    EXPECT_EQ(tones(), 1);
+    EXPECT_EQ(study.uncoveredArea, 100);
+    EXPECT_EQ(landscaping, 2083);  // 100 × 0.05 × 500000 / 1200 = 2083.33
+
+    // The coverage in force no longer fits a smaller plot, and is asked for again.
+    budgets({"14", "150", "", "150", "", ""});
+    EXPECT_EQ(tones(), 1);
+    EXPECT_EQ(study.uncoveredArea, 0);
+    EXPECT_EQ(landscaping, 0);
+
+    // On a building of 1 cm², 1000 m² of open space would cost 2.5 × 10^11.
+    study[SpaceKind::Shops].useArea = 0.0001;
+    const StudyBlock before = study;
+    budgets({"14", "1000", "0", "1000", ""});
+    EXPECT_EQ(tones(), 1);
+    EXPECT_EQ(study, before);
+}
+
 TEST_F(Split, APlotIsPricedOnOneSideOfTheTownPlan) {
     const Single& fee = study[StudyKind::Topographical].studyFee;
     study.lambda = 1.2;

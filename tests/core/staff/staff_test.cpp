@@ -46,8 +46,12 @@ TEST_F(Staff, TheMenuRefusesAllButItsFiveItems) {
 TEST_F(Staff, AddsAnEngineerOnlyOnceConfirmed) {
     terminal.type({"3"});
     terminal.type(Particulars("ΛΑΘΟΣ", "0"));
-    terminal.type(Particulars("ΠΑΠΑΔΟΠΟΥΛΟΣ-ΚΑΡΑΓΙΑΝΝΗΣ", "1"));
+    // A surname longer than its 20 letters is refused, and asked for again.
+    terminal.type({"ΠΑΠΑΔΟΠΟΥΛΟΣ-ΚΑΡΑΓΙΑΝΝΗΣ", ""});
+    terminal.type(Particulars("ΠΑΠΑΔΟΠΟΥΛΟΣ-ΚΑΡΑΓΙΑ", "1"));
     play(StaffMain, {"", "2", "1"});
+
+    EXPECT_TRUE(shown("\n Μη δίνετε περισσότερα από 20 στοιχεία\n"));
 
     // The question for the first name is written in Latin letters.
     EXPECT_TRUE(

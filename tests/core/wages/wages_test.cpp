@@ -72,5 +72,15 @@ TEST_F(Wages, KeepsTheCoefficientsOnlyWhenTold) {
     EXPECT_THAT(records, testing::ElementsAre(41.5, 23, 60, 19, 5, 1));
 }
 
+TEST_F(Wages, RefusesACountOrACoefficientBelowZeroAndARateAbove100) {
+    const Single meanDayWage = study.meanDayWage;
+    EXPECT_EQ(play(WagesMain, {"1", "-5", "", "6", "1", "-41.5", "", "3", "100.5", "100", "", "0", ""}),
+              Program::Menu);
+    EXPECT_EQ(tones(), 3 + 2);  // and two before the question whether to keep them
+    EXPECT_EQ(study.dayWagesDeducted, 0);
+    EXPECT_EQ(study.meanDayWage, meanDayWage);
+    EXPECT_EQ(study.ikaPercent, 100);
+}
+
 }  // namespace
 }  // namespace zu::wages

@@ -125,6 +125,10 @@ TEST_F(SettingsMenu, KeepsANewMinimumStampDutyOnlyWhenAsked) {
     EXPECT_EQ(tones(), 4);
     EXPECT_EQ(study.minimumStampDuty, 3.5);
     EXPECT_EQ(office.settings.read()[Setting::MinimumStampDuty], 3);
+
+    answer({"4.1", "-2.5", ""});
+    EXPECT_EQ(tones(), 1);
+    EXPECT_EQ(study.minimumStampDuty, 3.5);
 }
 
 }  // namespace

@@ -82,10 +82,26 @@ TEST(NumberForm, Pictures) {
 
 TEST(TypedNumber, ReadsTheNumberAtTheStartOrTheWholeLine) {
     const std::tuple<TextView, Single, bool> cases[] = {
-        {u"12.5", 12.5, true}, {u" -.5 ", -0.5, true}, {u"+3.", 3, true},   {u"1E1", 10, true},
-        {u"016", 16, true},    {u"12,5", 12, false},   {u"7e", 7, false},   {u"0x10", 0, false},
-        {u"inf", 0, false},    {u"nan", 0, false},     {u"1e39", 0, false}, {u"--1", 0, false},
-        {u".", 0, false},      {u"ΑΒ", 0, false},      {u"", 0, false},
+        {u"12.5", 12.5, true},
+        {u" -.5 ", -0.5, true},
+        {u"+3.", 3, true},
+        {u"1E1", 10, true},
+        {u"016", 16, true},
+        {u"12,5", 12, false},
+        {u"7e", 7, false},
+        {u"0x10", 0, false},
+        {u"inf", 0, false},
+        {u"nan", 0, false},
+        {u"1e39", 0, false},
+        {u"--1", 0, false},
+        {u".", 0, false},
+        {u"ΑΒ", 0, false},
+        {u"", 0, false},
+        // Ten digits show the single just below 10^10, but not 10^10, which a longer number reads as.
+        {u"9999998976", 9999998976, true},
+        {u"-9999998976", -9999998976, true},
+        {u"9999999999", 1e10, false},
+        {u"99999999999999999999", 1e20, false},
     };
     for (const auto& [typed, value, isNumber] : cases) {
         EXPECT_EQ(NumericValue(typed), value) << ToUtf8(typed);
@@ -94,6 +110,10 @@ TEST(TypedNumber, ReadsTheNumberAtTheStartOrTheWholeLine) {
     for (const TextView blank : {u"", u" ", u"    "}) EXPECT_EQ(ValueOf(blank, 7), 7);
     EXPECT_EQ(ValueOf(u" 5 ", 7), 5);
     EXPECT_FALSE(ValueOf(u" . ", 7));
+    EXPECT_FALSE(ParseNumber(u"-0.5", notNegative));
+    EXPECT_EQ(ParseNumber(u"100", percentRange), 100);
+    EXPECT_FALSE(ParseNumber(u"100.01", percentRange));
+    EXPECT_EQ(ValueOf(u"", -7, notNegative), -7);
     EXPECT_EQ(ChoiceOf(u"5.0", 1, 5), 5);
     for (const TextView refused : {u"", u"0", u"6", u"2.5", u"1e30"}) EXPECT_FALSE(ChoiceOf(refused, 1, 5));
 }

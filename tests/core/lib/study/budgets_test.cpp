@@ -35,6 +35,10 @@ TEST(DefaultPartialBudgets, TakeTheLastRoofAsStaticAndInsulateNoAuxiliarySpace) 
          [](StudyBlock& study) { study[SpaceKind::AdditionalBudget].useBudget = -5000; }, 30000, 4500},
         {"a positive additional budget",
          [](StudyBlock& study) { study[SpaceKind::AdditionalBudget].useBudget = 5000; }, 30000, 4250},
+        // A deduction that leaves less than the auxiliary spaces, or a budget cleared while the areas
+        // stand, leaves nothing to insulate.
+        {"a budget below the auxiliary spaces", [](StudyBlock& study) { study.budget = 8000; }, 2400, 0},
+        {"a budget cleared", [](StudyBlock& study) { study.budget = 0; }, 0, 0},
         {"a demolition", [](StudyBlock& study) { study.demolition = true; }, 7, 7},
     };
     for (const Case& each : cases) {

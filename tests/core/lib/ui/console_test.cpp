@@ -32,6 +32,25 @@ TEST_F(ConsoleTest, TypedLinesTakeOnlyWhatTheCodePageHolds) {
     EXPECT_EQ(tones(), 1);
 }
 
+TEST_F(ConsoleTest, ANumberTakesNoMoreThanANumberNeedsAndItsField) {
+    terminal.type({std::string(5000, '9') + "\b\b1", "12"});
+    EXPECT_EQ(console.askValue(u"?"), 12);
+    EXPECT_EQ(row(1), "?" + std::string(14, '9') + "1");
+    EXPECT_EQ(tones(), 5000 - 16 + 1);  // and one for the number that ten digits cannot show
+
+    terminal.type({"-1", "13", "12"});
+    EXPECT_EQ(console.askNumber(u"=", {.least = 0, .most = 12}), 12);
+    EXPECT_EQ(tones(), 4985 + 2);
+
+    // Nor does the answer run on into the next row.
+    terminal.type({"123456789", "1"});
+    console.clear();
+    EXPECT_EQ(console.askValue(Dashes(74)), 123456);
+    EXPECT_EQ(row(1), std::string(74, '-') + "123456");
+    EXPECT_EQ(console.askValue(Dashes(80)), 1);
+    EXPECT_EQ(row(3), "1");
+}
+
 TEST_F(ConsoleTest, TheLineEditorTypesGreekOnLatinKeys) {
     const std::pair<std::string, std::string> cases[] = {
         {"Kalhm;era 12", "Καλημέρα 12"},
