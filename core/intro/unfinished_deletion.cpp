@@ -25,16 +25,36 @@ void TellDamaged(Console& console, const Folder& folder) {
     console.waitForEnter(u" Δώστε <ENTER> για να τερματιστεί το πρόγραμμα.");
 }
 
-}  // namespace
-
-bool FinishUnfinishedDeletion(Office& office) {
-    const auto deletion = EngineerDeletion::unfinished(office.folder);
-    if (!deletion) return true;
-
-    Console& console = office.console;
+void BeginNotice(Console& console) {
     console.clear();
     console.tone();
     console.lines({u"", u" ΠΡΟΣΟΧΗ", u" -------"});
+}
+
+/// Returns false, for the suite to end.
+bool TellFailed(Console& console, const FileError& error) {
+    console.line(u" ", DescribeFailedFile(error));
+    console.line(u" ", error.reason());
+    if (const auto room = error.roomNeeded()) console.line(u" ", DescribeRoomNeeded(*room));
+    console.lines({u"", u" Διορθώστε το πρόβλημα και ξεκινήστε πάλι το πρόγραμμα."});
+    console.waitForEnter(u" Δώστε <ENTER> για να τερματιστεί το πρόγραμμα.");
+    return false;
+}
+
+}  // namespace
+
+bool FinishUnfinishedDeletion(Office& office) {
+    Console& console = office.console;
+    std::optional<EngineerDeletion> deletion;
+    try {
+        deletion = EngineerDeletion::unfinished(office.folder);
+    } catch (const FileError& error) {
+        BeginNotice(console);
+        return TellFailed(console, error);
+    }
+    if (!deletion) return true;
+
+    BeginNotice(console);
     if (deletion->isDamaged()) {
         TellDamaged(console, office.folder);
         return false;
@@ -56,12 +76,7 @@ bool FinishUnfinishedDeletion(Office& office) {
         console.waitForEnter(u" Δώστε <ENTER> για να συνεχίσετε.");
         return true;
     } catch (const FileError& error) {
-        console.line(u" ", DescribeFailedFile(error));
-        console.line(u" ", error.reason());
-        if (const auto room = error.roomNeeded()) console.line(u" ", DescribeRoomNeeded(*room));
-        console.lines({u"", u" Διορθώστε το πρόβλημα και ξεκινήστε πάλι το πρόγραμμα."});
-        console.waitForEnter(u" Δώστε <ENTER> για να τερματιστεί το πρόγραμμα.");
-        return false;
+        return TellFailed(console, error);
     }
 }
 

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "core/intro/intro.h"
+#include "core/intro/unfinished_deletion.h"
 #include "core/lib/files/study_slot.h"
 #include "core/vault/vault.h"
 #include "file_faults.h"
@@ -304,6 +305,38 @@ TEST_F(EngineerDeletion, AKillAtAnyFileOperationLeavesAllOldOrAllNewOnceStartedA
         const Files now = files();
         EXPECT_TRUE(now == before || now == after);
         EXPECT_FALSE(scratch.has("ST-MHX.DEL"));
+    }
+}
+
+TEST_F(EngineerDeletion, AKillAtAnyFileOperationOfTheStartThatFinishesItLeavesTheRestToTheNextStart) {
+    work({"22", "4", "2", "1", "0"});  // ARX-1 is left to the start
+    const Files cut = files();
+    for (int operation = 1;; ++operation) {
+        SCOPED_TRACE("operation " + std::to_string(operation));
+        put(cut);
+        study = FreshStudy();
+        Files killed;
+        bool struck = false;
+        {
+            const FileFault fault(operation, [&] {
+                killed = files();
+                terminal.dropKeys();
+            });
+            play(
+                [](Office& at) {
+                    return intro::FinishUnfinishedDeletion(at) ? Program::Menu : Program::None;
+                },
+                {""});
+            struck = fault.hasStruck();
+        }
+        if (!struck) {
+            EXPECT_EQ(files(), after);
+            break;
+        }
+
+        put(killed);
+        startAgain(killed.contains("ST-MHX.DEL") ? Answers{"", "0"} : Answers{"0"});
+        EXPECT_EQ(files(), after);
     }
 }
 
