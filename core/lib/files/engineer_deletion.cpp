@@ -85,8 +85,10 @@ std::optional<EngineerNumber> EngineerIn(BytesView line) {
     return EngineerNumber(number);
 }
 
-/// The name of an archive of the folder, as FilesOfDeletion gives it: nothing that leads elsewhere.
-std::optional<Text> ArchiveFileNameIn(BytesView line) {
+/// The engineers' file comes first, and only there. Each archive after it is one of the folder, as
+/// FilesOfDeletion names it: nothing that leads elsewhere.
+std::optional<Text> FileNameIn(BytesView line, bool first) {
+    if (first) return line == ToUtf8(engineerFileName) ? std::optional(Text(engineerFileName)) : std::nullopt;
     Text name = FromUtf8(line);
     if (ToUtf8(name) != line || name.find(u'\0') != Text::npos ||
         !Capitals(name).starts_with(archiveFileNamePrefix) ||
@@ -146,39 +148,37 @@ std::optional<EngineerDeletion> EngineerDeletion::unfinished(const Folder& folde
         EngineerDeletion(folder, {}, {}).discard();
         return std::nullopt;
     }
-    const EngineerDeletion damaged(folder);
-    if (file.size() > longestRecord) return damaged;
+    if (file.size() > longestRecord) return EngineerDeletion(folder);
+    return read(folder, file.readAll()).value_or(EngineerDeletion(folder));
+}
 
-    const Bytes record = file.readAll();
+std::optional<EngineerDeletion> EngineerDeletion::read(const Folder& folder, BytesView record) {
     Lines lines(record);
     auto line = lines.next();
     const bool earlierVersion = line && !line->starts_with(checkMark);
     if (line && !earlierVersion) {
         Fingerprint check;
         check.add(lines.rest());
-        if (FingerprintIn(line->substr(checkMark.size())) != check.value()) return damaged;
+        if (FingerprintIn(line->substr(checkMark.size())) != check.value()) return std::nullopt;
         line = lines.next();
     }
     const auto deleted = line ? EngineerIn(*line) : std::nullopt;
-    if (!deleted) return damaged;
+    if (!deleted) return std::nullopt;
 
     std::vector<Entry> entries;
     std::set<Text> names;
     while (!lines.rest().empty()) {
         line = lines.next();
         const auto before = line ? TakeFingerprint(*line) : std::nullopt;
-        if (!before) return damaged;
-        const bool hasAfter = !earlierVersion && !entries.empty();
-        const auto after = hasAfter ? TakeFingerprint(*line) : std::nullopt;
-        if (hasAfter && !after) return damaged;
-        // The engineers' file comes first, and only there.
-        const auto name = !entries.empty()                    ? ArchiveFileNameIn(*line)
-                          : *line == ToUtf8(engineerFileName) ? std::optional(Text(engineerFileName))
-                                                              : std::nullopt;
-        if (!name || !names.insert(*name).second) return damaged;
+        if (!before) return std::nullopt;
+        const bool first = entries.empty();
+        const auto after = (earlierVersion || first) ? std::nullopt : TakeFingerprint(*line);
+        if (!earlierVersion && !first && !after) return std::nullopt;
+        const auto name = FileNameIn(*line, first);
+        if (!name || !names.insert(*name).second) return std::nullopt;
         entries.push_back({*name, *before, after});
     }
-    if (entries.empty()) return damaged;
+    if (entries.empty()) return std::nullopt;
     return EngineerDeletion(folder, *deleted, std::move(entries));
 }
 

@@ -88,6 +88,8 @@ private:
         : folder_(folder), deleted_(deleted), entries_(std::move(entries)) {}
     explicit EngineerDeletion(const Folder& folder) : folder_(folder), damaged_(true) {}
 
+    /// Nothing when the record does not read whole.
+    static std::optional<EngineerDeletion> read(const Folder& folder, BytesView record);
     State stateOf(const Entry& entry) const;
     StudyArchive archiveOf(const Entry& entry) const;
     void write() const;
