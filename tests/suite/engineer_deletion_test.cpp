@@ -1,5 +1,7 @@
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 
 #include "core/intro/intro.h"
 #include "core/intro/unfinished_deletion.h"
@@ -89,6 +91,20 @@ protected:
             if (name.starts_with("ST-MHX") || name.starts_with("ARX-")) all[name] = scratch.read(name);
         }
         return all;
+    }
+
+    /// Runs the errand with a kill at that file operation, and returns the files as the kill left them;
+    /// nothing when the errand needs fewer operations.
+    std::optional<Files> killedAt(int operation, const std::function<void()>& errand) {
+        study = FreshStudy();
+        Files killed;
+        const FileFault fault(operation, [&] {
+            killed = files();
+            terminal.dropKeys();
+        });
+        errand();
+        if (!fault.hasStruck()) return std::nullopt;
+        return killed;
     }
 
     void put(const Files& files) const {
@@ -281,25 +297,15 @@ TEST_F(EngineerDeletion, AKillAtAnyFileOperationLeavesAllOldOrAllNewOnceStartedA
     for (int operation = 1;; ++operation) {
         SCOPED_TRACE("operation " + std::to_string(operation));
         put(before);
-        study = FreshStudy();
-        Files killed;
-        bool struck = false;
-        {
-            const FileFault fault(operation, [&] {
-                killed = files();
-                terminal.dropKeys();
-            });
-            work(deletion);
-            struck = fault.hasStruck();
-        }
-        if (!struck) {
+        const auto killed = killedAt(operation, [&] { work(deletion); });
+        if (!killed) {
             EXPECT_EQ(files(), after);
             break;
         }
 
-        put(killed);
+        put(*killed);
         // A record that names nobody yet is from before the deletion began, and is dropped without a word.
-        const bool begun = killed.contains("ST-MHX.DEL") && !killed.at("ST-MHX.DEL").empty();
+        const bool begun = killed->contains("ST-MHX.DEL") && !killed->at("ST-MHX.DEL").empty();
         startAgain(begun ? Answers{"", "0"} : Answers{"0"});
         EXPECT_EQ(static_cast<bool>(shown("δεν είχε ολοκληρωθεί.")), begun);
         const Files now = files();
@@ -314,28 +320,20 @@ TEST_F(EngineerDeletion, AKillAtAnyFileOperationOfTheStartThatFinishesItLeavesTh
     for (int operation = 1;; ++operation) {
         SCOPED_TRACE("operation " + std::to_string(operation));
         put(cut);
-        study = FreshStudy();
-        Files killed;
-        bool struck = false;
-        {
-            const FileFault fault(operation, [&] {
-                killed = files();
-                terminal.dropKeys();
-            });
+        const auto killed = killedAt(operation, [&] {
             play(
                 [](Office& at) {
                     return intro::FinishUnfinishedDeletion(at) ? Program::Menu : Program::None;
                 },
                 {""});
-            struck = fault.hasStruck();
-        }
-        if (!struck) {
+        });
+        if (!killed) {
             EXPECT_EQ(files(), after);
             break;
         }
 
-        put(killed);
-        startAgain(killed.contains("ST-MHX.DEL") ? Answers{"", "0"} : Answers{"0"});
+        put(*killed);
+        startAgain(killed->contains("ST-MHX.DEL") ? Answers{"", "0"} : Answers{"0"});
         EXPECT_EQ(files(), after);
     }
 }
