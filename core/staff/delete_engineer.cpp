@@ -71,7 +71,7 @@ void TellLeftBehind(Console& console, std::span<const Text> fileNames) {
     console.tone();
     console.line(u" ΔΕΝ ενημερώθηκαν τα αρχεία μελετών:");
     WriteFileListing(console, fileNames);
-    console.line(u" Θα ενημερωθούν όταν ξεκινήσετε πάλι το πρόγραμμα.");
+    console.line(u" Θα ενημερωθούν πριν τα χρησιμοποιήσετε, ή όταν ξεκινήσετε πάλι το πρόγραμμα.");
     console.waitForEnter(u" Δώστε <ENTER> για να συνεχίσετε.");
 }
 

@@ -5,8 +5,9 @@
 
 namespace zu::vault {
 
-/// The archive that the study names, created empty when it is missing. It is opened for each piece of work,
-/// since a stick may come and go in between.
+/// The archive that the study names, created empty when it is missing, and renumbered first when a deletion
+/// of an engineer has left it behind. It is opened for each piece of work, since a stick may come and go in
+/// between.
 StudyArchive OpenActiveArchive(const Office& office);
 
 /// The archive area as the screens name it.

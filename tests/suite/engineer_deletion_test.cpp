@@ -1,7 +1,11 @@
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 
 #include "core/intro/intro.h"
+#include "core/intro/unfinished_deletion.h"
+#include "core/lib/files/study_slot.h"
 #include "core/vault/vault.h"
 #include "file_faults.h"
 #include "suite/suite.h"
@@ -44,6 +48,22 @@ const Files after = {
 
 const Answers deletion = {"22", "4", "2", "1", "0", "1", "", "1", "5"};
 
+/// How the record of a deletion knows a content: FNV-1a, in sixteen hexadecimal digits.
+std::string FingerprintOf(BytesView content) {
+    std::uint64_t value = 14695981039346656037u;
+    for (const char byte : content) value = (value ^ static_cast<unsigned char>(byte)) * 1099511628211u;
+    std::string digits(16, '0');
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit, value /= 16) {
+        *digit = "0123456789abcdef"[value % 16];
+    }
+    return digits;
+}
+
+/// The lines of a record under the line that checks them.
+Bytes Checked(const Bytes& lines) {
+    return "CHECK " + FingerprintOf(lines) + "\n" + lines;
+}
+
 class EngineerDeletion : public OfficeTest {
 protected:
     void SetUp() override { put(before); }
@@ -71,6 +91,20 @@ protected:
             if (name.starts_with("ST-MHX") || name.starts_with("ARX-")) all[name] = scratch.read(name);
         }
         return all;
+    }
+
+    /// Runs the errand with a kill at that file operation, and returns the files as the kill left them;
+    /// nothing when the errand needs fewer operations.
+    std::optional<Files> killedAt(int operation, const std::function<void()>& errand) {
+        study = FreshStudy();
+        Files killed;
+        const FileFault fault(operation, [&] {
+            killed = files();
+            terminal.dropKeys();
+        });
+        errand();
+        if (!fault.hasStruck()) return std::nullopt;
+        return killed;
     }
 
     void put(const Files& files) const {
@@ -130,7 +164,7 @@ TEST_F(EngineerDeletion, AnArchiveThatCouldNotBeRenumberedKeepsTheRecordUntilASt
     EXPECT_TRUE(shown(" Το αρχείο ΔΕΝ ενημερώθηκε. Μπορείτε να δώσετε ξανά το όνομά του.\n"));
     EXPECT_TRUE(
         shown(" ΔΕΝ ενημερώθηκαν τα αρχεία μελετών:\n ARX-1\n"
-              " Θα ενημερωθούν όταν ξεκινήσετε πάλι το πρόγραμμα.\n"));
+              " Θα ενημερωθούν πριν τα χρησιμοποιήσετε, ή όταν ξεκινήσετε πάλι το πρόγραμμα.\n"));
     EXPECT_EQ(scratch.read("ARX-0"), after.at("ARX-0"));
     EXPECT_EQ(scratch.read("ARX-1"), before.at("ARX-1"));
 
@@ -153,34 +187,154 @@ TEST_F(EngineerDeletion, AnArchiveThatCouldNotBeRenumberedKeepsTheRecordUntilASt
     EXPECT_EQ(files(), expected);
 }
 
+TEST_F(EngineerDeletion, AnArchiveLeftBehindIsRenumberedBeforeTheVaultReadsItOrSavesIntoIt) {
+    std::filesystem::create_directory(scratch / ".ARX-1.new");
+    work({"22", "4", "2", "1", "0", "1", "", "1", "", "5"});
+    ASSERT_EQ(scratch.read("ARX-1"), before.at("ARX-1"));
+
+    // While it cannot follow, the vault does not take it up: a study read from it would name the wrong
+    // engineers, and one saved into it would be renumbered with the old ones.
+    work({"21", "1", "1", "", "8"});
+    EXPECT_TRUE(shown(" Σφάλμα στο αρχείο " + (scratch / "ARX-1").string() + "\n"));
+    EXPECT_EQ(study.archiveName, u"0");
+    EXPECT_EQ(scratch.read("ARX-1"), before.at("ARX-1"));
+
+    std::filesystem::remove(scratch / ".ARX-1.new");
+    study.projectTitle = u"ΟΙΚΙΑ";
+    work({"21", "1", "1", "4", "", "8"});
+    EXPECT_TRUE(shown(" Η Μελέτη αυτή καταχωρήθηκε στο αρχείο  ARX-1   με AA= 2\n"));
+    const Bytes saved = scratch.read("ARX-1");
+    EXPECT_EQ(saved.substr(0, StudySlot::size), after.at("ARX-1"));
+    EXPECT_EQ(saved.size(), 2 * StudySlot::size);
+
+    // The start finds it done by what it holds, although it holds more than the renumbering gave it.
+    startAgain({"", "0"});
+    EXPECT_TRUE(shown(" Ολοκληρώθηκε τώρα.\n\n"));
+    EXPECT_EQ(scratch.read("ARX-1"), saved);
+    EXPECT_FALSE(scratch.has("ST-MHX.DEL"));
+}
+
+TEST_F(EngineerDeletion, AnArchiveChangedOtherwiseSinceIsNeitherTakenForRenumberedNorRenumbered) {
+    work({"22", "4", "2", "1", "0"});
+    // Put back from a copy, say: neither as it was nor as the renumbering made it.
+    const Bytes copied = Archive({302, 203, 3});
+    scratch.write("ARX-0", copied);
+    // Emptied: there is nothing in it to renumber.
+    scratch.write("ARX-1", "");
+
+    startAgain({"", "0"});
+
+    EXPECT_TRUE(
+        shown(" Ολοκληρώθηκε τώρα.\n"
+              " ΔΕΝ ενημερώθηκαν τα αρχεία μελετών που άλλαξαν από τότε με άλλον τρόπο:\n ARX-0\n"
+              " Ελέγξτε τους μηχανικούς των μελετών τους.\n"));
+    EXPECT_EQ(scratch.read("ARX-0"), copied);
+    EXPECT_EQ(scratch.read("ARX-1"), "");
+    EXPECT_FALSE(scratch.has("ST-MHX.DEL"));
+}
+
+TEST_F(EngineerDeletion, ADamagedRecordChangesNothingAndSaysWhatTheOfficeCanDo) {
+    work({"22", "4", "2", "1", "0"});  // the engineer is gone and ARX-0 renumbered, but not ARX-1
+    scratch.write("IKA", Bytes(40, ' '));
+    const Bytes record = scratch.read("ST-MHX.DEL");
+    const Bytes lines = record.substr(record.find('\n') + 1);
+    const std::string ika = FingerprintOf(scratch.read("IKA"));
+    const Bytes ikaLine = ika + " " + ika + " IKA\n";
+    const Bytes earlier = "2\n" + FingerprintOf(before.at("ST-MHX")) + " ST-MHX\n";
+    const std::string archiveLine = FingerprintOf(before.at("ARX-0")) + " ARX-0\n";
+    Bytes digitChanged = record;
+    const std::size_t digit = digitChanged.find(" ARX-0") - 1;
+    digitChanged[digit] = digitChanged[digit] == '0' ? '1' : '0';
+    Bytes longest = earlier;
+    for (int line = 0; line < 200'000; ++line) longest += archiveLine;
+
+    const std::pair<const char*, Bytes> damaged[] = {
+        {"a digit changed in an archive's line", digitChanged},
+        {"cut in an archive's line", record.substr(0, record.find(" ARX-0") + 3)},
+        {"cut in the engineers' line", record.substr(0, record.find(" ST-MHX"))},
+        {"a file of the office that is no archive", Checked(lines + ikaLine)},
+        {"a name that leads out of the folder", Checked(lines + ika + " " + ika + " ARX-0/../IKA\n")},
+        {"an archive twice", Checked(lines + lines.substr(lines.rfind('\n', lines.size() - 2) + 1))},
+        {"the engineers' file among the archives", Checked(lines + ika + " " + ika + " ST-MHX\n")},
+        {"an engineer who cannot be", Checked("100" + lines.substr(1))},
+        {"no line but the check", Checked("")},
+        {"of the earlier version, with a file that is no archive", earlier + ika + " IKA\n"},
+        {"of the earlier version, cut in a line", earlier + archiveLine.substr(0, 20)},
+        {"of the earlier version, longer than any that the office writes", longest},
+    };
+    for (const auto& [damage, content] : damaged) {
+        SCOPED_TRACE(damage);
+        scratch.write("ST-MHX.DEL", content);
+        const Files withDamage = files();
+
+        study = FreshStudy();
+        EXPECT_EQ(play(intro::IntroMain, {""}), Program::None);
+
+        EXPECT_TRUE(shown(" Το αρχείο " + (scratch / "ST-MHX.DEL").string() + " είναι κατεστραμμένο.\n"));
+        EXPECT_TRUE(shown(" βάλτε τα στη θέση τους. Σβήστε μετά το αρχείο ST-MHX.DEL και ξεκινήστε πάλι\n"));
+        EXPECT_EQ(files(), withDamage);
+    }
+}
+
+TEST_F(EngineerDeletion, ARecordOfTheEarlierVersionIsFinishedAsItMeant) {
+    work({"22", "4", "2", "1", "0"});
+    Bytes record = "2\n";
+    for (const std::string name : {"ST-MHX", "ARX-0", "ARX-1"}) {
+        record += FingerprintOf(before.at(name)) + " " + name + "\n";
+    }
+    put({{"ST-MHX", after.at("ST-MHX")},
+         {"ARX-0", after.at("ARX-0")},
+         {"ARX-1", before.at("ARX-1")},
+         {"ST-MHX.DEL", record}});
+
+    startAgain({"", "0"});
+
+    EXPECT_TRUE(shown(" Ολοκληρώθηκε τώρα.\n Ενημερώθηκαν τα αρχεία μελετών:\n ARX-1\n"));
+    EXPECT_EQ(files(), after);
+}
+
 TEST_F(EngineerDeletion, AKillAtAnyFileOperationLeavesAllOldOrAllNewOnceStartedAgain) {
     for (int operation = 1;; ++operation) {
         SCOPED_TRACE("operation " + std::to_string(operation));
         put(before);
-        study = FreshStudy();
-        Files killed;
-        bool struck = false;
-        {
-            const FileFault fault(operation, [&] {
-                killed = files();
-                terminal.dropKeys();
-            });
-            work(deletion);
-            struck = fault.hasStruck();
-        }
-        if (!struck) {
+        const auto killed = killedAt(operation, [&] { work(deletion); });
+        if (!killed) {
             EXPECT_EQ(files(), after);
             break;
         }
 
-        put(killed);
+        put(*killed);
         // A record that names nobody yet is from before the deletion began, and is dropped without a word.
-        const bool begun = killed.contains("ST-MHX.DEL") && !killed.at("ST-MHX.DEL").empty();
+        const bool begun = killed->contains("ST-MHX.DEL") && !killed->at("ST-MHX.DEL").empty();
         startAgain(begun ? Answers{"", "0"} : Answers{"0"});
         EXPECT_EQ(static_cast<bool>(shown("δεν είχε ολοκληρωθεί.")), begun);
         const Files now = files();
         EXPECT_TRUE(now == before || now == after);
         EXPECT_FALSE(scratch.has("ST-MHX.DEL"));
+    }
+}
+
+TEST_F(EngineerDeletion, AKillAtAnyFileOperationOfTheStartThatFinishesItLeavesTheRestToTheNextStart) {
+    work({"22", "4", "2", "1", "0"});  // ARX-1 is left to the start
+    const Files cut = files();
+    for (int operation = 1;; ++operation) {
+        SCOPED_TRACE("operation " + std::to_string(operation));
+        put(cut);
+        const auto killed = killedAt(operation, [&] {
+            play(
+                [](Office& at) {
+                    return intro::FinishUnfinishedDeletion(at) ? Program::Menu : Program::None;
+                },
+                {""});
+        });
+        if (!killed) {
+            EXPECT_EQ(files(), after);
+            break;
+        }
+
+        put(*killed);
+        startAgain(killed->contains("ST-MHX.DEL") ? Answers{"", "0"} : Answers{"0"});
+        EXPECT_EQ(files(), after);
     }
 }
 

@@ -127,6 +127,16 @@ TEST_F(RandomAnswers, AndDamagedFilesNeverCrashOrHangTheSuite) {
     terminal.type(Joined({{"0"}, day::SetUpOffice(), day::PrintEverything()}));
     EXPECT_THROW(RunPrograms(office, Program::Intro), InputEnded);
     const Bytes printout = scratch.read("LPT1").substr(0, 2000);
+    // What a deletion of the first engineer leaves when it is cut short at the archive prompt.
+    Bytes record;
+    {
+        const ScratchFolder folder;
+        for (const char* name : {"IKA", "ST-MHX", "ARX-0"}) folder.write(name, scratch.read(name));
+        Office sitting(terminal, Folder(folder.path()));
+        terminal.type({"0", "22", "4", "1", "1"});
+        EXPECT_THROW(RunPrograms(sitting, Program::Intro), InputEnded);
+        record = folder.read("ST-MHX.DEL");
+    }
 
     const long wanted = NumberFromEnvironment("ZU_RANDOM_ANSWERS", 20'000);
     Dice dice;
@@ -138,6 +148,7 @@ TEST_F(RandomAnswers, AndDamagedFilesNeverCrashOrHangTheSuite) {
         for (const char* name : {"IKA", "ST-MHX", "ARX-0"}) {
             folder.write(name, damaged ? Damaged(scratch.read(name), dice) : scratch.read(name));
         }
+        if (dice.percent(10)) folder.write("ST-MHX.DEL", damaged ? Damaged(record, dice) : record);
         if (dice.percent(30)) sitting.study.runMode = RunMode::Desk;
         user.sitDown();
         try {

@@ -49,6 +49,15 @@ void KeepSlots(FileUpdate& update, int first, int end) {
     update.write(StudySlot::fillingAfter(StoredSizeOf(update.old(), end - 1)));
 }
 
+/// What follows the deletion of an engineer: each slot in use renumbered, and what lies after them kept.
+void WriteRenumbered(const InputFile& old, EngineerNumber deleted, const auto& write, const auto& keepFrom) {
+    const int end = Scan(old, 1, [&](int number, StudySlot& stored) {
+        stored.renumberEngineers(deleted);
+        write(stored.bytes().substr(0, StoredSizeOf(old, number)));
+    });
+    keepFrom(OffsetOf(end));
+}
+
 /// A change writes the archive anew beside the old one, so it needs room for the whole new file.
 template <typename Change>
 auto NotingTheRoomNeeded(const Path& path, Change change) {
@@ -125,12 +134,17 @@ void StudyArchive::renumberEngineers(EngineerNumber deleted) const {
     NotingTheRoomNeeded(path_, [&](std::size_t& newSize) {
         FileUpdate update(path_);
         newSize = update.old().size();
-        const int end = Scan(update.old(), 1, [&](int number, StudySlot& stored) {
-            stored.renumberEngineers(deleted);
-            update.write(stored.bytes().substr(0, StoredSizeOf(update.old(), number)));
-        });
-        update.keep(OffsetOf(end));
+        WriteRenumbered(
+            update.old(), deleted, [&](BytesView piece) { update.write(piece); },
+            [&](std::size_t offset) { update.keep(offset); });
         update.commit();
+    });
+}
+
+void StudyArchive::readRenumbered(EngineerNumber deleted, const std::function<void(BytesView)>& take) const {
+    const InputFile file(path_);
+    WriteRenumbered(file, deleted, take, [&](std::size_t offset) {
+        for (; offset < file.size(); offset += scanBlockSize) take(file.read(offset, scanBlockSize));
     });
 }
 

@@ -45,6 +45,8 @@ public:
     void remove(int number) const;
     /// Follows the deletion of an engineer. It must be done exactly once for each.
     void renumberEngineers(EngineerNumber deleted) const;
+    /// The content that renumberEngineers would give the file, piece by piece; the file stays as it is.
+    void readRenumbered(EngineerNumber deleted, const std::function<void(BytesView)>& take) const;
 
 private:
     Path path_;
