@@ -14,7 +14,6 @@ namespace {
 
 constexpr Single reductionCoefficient = 0.6;
 constexpr Single demolitionCoefficient = 0.1;
-constexpr int specialNameLength = 27;
 
 void Price(StudyBlock& study, SpaceKind kind) {
     SpaceUseRow& space = study[kind];
