@@ -12,17 +12,16 @@ FormEngineer EngineerOfForms(const EngineerRecord& designer, TextView provisiona
 
 void FormHeader(LineWriter& out, const StudyBlock& study, const FormEngineer& engineer) {
     constexpr TextView indent = u"             ";
-    constexpr TextView taxGap = u"        ";
     out.line(u"ΙΔΙΟΚΤΗΤΗΣ : ", study.ownerName);
     out.line(u"ΔΙΕΥΘΥΝΣΗ  : ", study.ownerStreet);
     const Text home = Trimmed(study.ownerDistrict) + u" " + Trimmed(study.ownerMunicipality);
-    const Text taxNumber = u"ΑΦΜ " + TextOrDots(study.ownerTaxNumber, 8);
+    const Text taxNumber = u"        ΑΦΜ " + TextOrDots(study.ownerTaxNumber, 8);
     // The tax number stands whole beside the owner's place, or under it when the line has no room for both.
-    if (Length(indent) + Length(home) + Length(taxGap) + Length(taxNumber) <= PrintChannel::pageWidth) {
-        out.line(indent, home, taxGap, taxNumber);
-    } else {
+    if (Length(indent) + Length(home) + Length(taxNumber) > PrintChannel::pageWidth) {
         out.line(indent, home);
         out.line(indent, taxNumber);
+    } else {
+        out.line(indent, home, taxNumber);
     }
     out.line(u"ΜΗΧΑΝΙΚΟΣ  : ", engineer.name);
     out.line(u"ΔΙΕΥΘΥΝΣΗ  : ", engineer.officeAddress);

@@ -31,23 +31,38 @@ Text WordsOf(int text, int width) {
 struct WideText {
     Text StudyBlock::*field;
     int width;
+    /// A text of its own, with no blank at which to break it.
+    TextView whole = {};
 };
 
 /// Every text of the particulars, at the width that the study archive keeps of it.
 constexpr WideText particulars[] = {
-    {&StudyBlock::projectTitle, 48},      {&StudyBlock::projectAddress, 48},
-    {&StudyBlock::projectDistrict, 24},   {&StudyBlock::projectMunicipality, 24},
-    {&StudyBlock::buildingBlock, 16},     {&StudyBlock::prefecture, 16},
-    {&StudyBlock::planningOffice, 16},    {&StudyBlock::projectPostcode, 16},
-    {&StudyBlock::projectPoliceDept, 16}, {&StudyBlock::protocolNumber, 16},
-    {&StudyBlock::contributionFund, 16},  {&StudyBlock::ikaOffice, 16},
-    {&StudyBlock::applicationDate, 16},   {&StudyBlock::futureFloors, 16},
-    {&StudyBlock::ownerName, 48},         {&StudyBlock::ownerStreet, 48},
-    {&StudyBlock::ownerDistrict, 24},     {&StudyBlock::ownerMunicipality, 24},
-    {&StudyBlock::ownerPostcode, 16},     {&StudyBlock::ownerPoliceDept, 16},
-    {&StudyBlock::ownerTaxNumber, 16},    {&StudyBlock::ownerTaxOffice, 16},
-    {&StudyBlock::ownerPhone, 16},        {&StudyBlock::ownerIdNumber, 16},
-    {&StudyBlock::ownerProfession, 16},   {&StudyBlock::ownerFatherName, 16},
+    {&StudyBlock::projectTitle, 48},
+    {&StudyBlock::projectAddress, 48},
+    {&StudyBlock::projectDistrict, 24},
+    {&StudyBlock::projectMunicipality, 24},
+    {&StudyBlock::buildingBlock, 16},
+    {&StudyBlock::prefecture, 16},
+    {&StudyBlock::planningOffice, 16},
+    {&StudyBlock::projectPostcode, 16},
+    {&StudyBlock::projectPoliceDept, 16},
+    {&StudyBlock::protocolNumber, 16},
+    {&StudyBlock::contributionFund, 16},
+    {&StudyBlock::ikaOffice, 16},
+    {&StudyBlock::applicationDate, 16},
+    {&StudyBlock::futureFloors, 16},
+    {&StudyBlock::ownerName, 48},
+    {&StudyBlock::ownerStreet, 48},
+    {&StudyBlock::ownerDistrict, 24},
+    {&StudyBlock::ownerMunicipality, 24},
+    {&StudyBlock::ownerPostcode, 16},
+    {&StudyBlock::ownerPoliceDept, 16},
+    {&StudyBlock::ownerTaxNumber, 16, u"0999999990999999"},
+    {&StudyBlock::ownerTaxOffice, 16},
+    {&StudyBlock::ownerPhone, 16},
+    {&StudyBlock::ownerIdNumber, 16},
+    {&StudyBlock::ownerProfession, 16},
+    {&StudyBlock::ownerFatherName, 16},
 };
 
 /// Where a text is found, it must go on whole, word by word: on its line, or on the next, under its first
@@ -78,8 +93,11 @@ TEST_F(FullWidthTexts, StayWithinTheirPageAndArePrintedWhole) {
     EngineerArchive engineers(office.folder);
     for (int engineer = 0; engineer < 3; ++engineer) engineers.add({.surname = u"Α", .firstName = u"Β"});
     EXPECT_THROW(RunPrograms(office, Program::Intro), InputEnded);
-    int text = 0;
-    for (const auto& [field, width] : particulars) study.*field = WordsOf(text++, width);
+    std::vector<Text> texts;
+    for (const auto& [field, width, whole] : particulars) {
+        texts.push_back(whole.empty() ? WordsOf(static_cast<int>(texts.size()), width) : Text(whole));
+        study.*field = texts.back();
+    }
 
     // Every sheet, and then the fines of an unauthorised building.
     const Answers unauthorised = {"19", "0", "13", "2", "12000", "", "9", "8", "", "18", "1", "5"};
@@ -92,14 +110,14 @@ TEST_F(FullWidthTexts, StayWithinTheirPageAndArePrintedWhole) {
         lines.push_back(FromUtf8(line));
         EXPECT_LE(Length(lines.back()), 80) << line;
     }
-    text = 0;
-    for (const auto& [field, width] : particulars) {
-        const Text words = WordsOf(text++, width);
-        const TextView first = TextView(words).substr(0, words.find(u' '));
+    for (const Text& words : texts) {
+        // Wherever its start is printed, the whole text must follow.
+        const std::size_t firstWord = std::min(words.find(u' '), words.size());
+        const TextView start = TextView(words).substr(0, std::min<std::size_t>(firstWord, 5));
         int seen = 0;
         for (std::size_t line = 0; line < lines.size(); ++line) {
-            for (std::size_t column = lines[line].find(first); column != Text::npos;
-                 column = lines[line].find(first, column + 1)) {
+            for (std::size_t column = lines[line].find(start); column != Text::npos;
+                 column = lines[line].find(start, column + firstWord)) {
                 ++seen;
                 EXPECT_EQ(WordsInOrder(lines, line, column, words), std::ranges::count(words, u' ') + 1)
                     << ToUtf8(lines[line]);
