@@ -153,7 +153,7 @@ private:
 Text WholeSpecialName(TextView stored) {
     constexpr int kept = recordSize / 2;
     for (const TextView listed : specialBuildingNames) {
-        const Text name = Left(listed, specialNameLength);
+        Text name = Left(listed, specialNameLength);
         if (Trimmed(Left(name, kept)) == stored) return name;
     }
     return Text(stored) + u"...";
