@@ -7,8 +7,9 @@ constexpr TextView sizeHeading = u"2. ΜΕΓΕΘΟΣ ΟΙΚΟΔΟΜΗΣ (ΜΟ)";
 constexpr TextView coefficientsHeading = u"3. ΣΥΝΤΕΛΕΣΤΕΣ ΑΥΞΟΜΕΙΩΣΗΣ";
 constexpr TextView secondFacesHeading = u"Β. ΣΥΝΤΕΛΕΣΤΗΣ ΟΨΕΩΝ (ΣΟΨ)";
 
-Text Area(Single area) {
-    return Picture(u"####.##", area);
+/// An area, after the text before it on its line.
+Text Area(Single area, TextView before = u"") {
+    return Picture(before, u"####.##", area);
 }
 
 /// A coefficient on the line of its case, or dots when another case holds.
@@ -41,8 +42,8 @@ void FormBuildingSize(LineWriter& out, const FormFigures& figures) {
     out.line(u"(μηχανοστάσια, λεβητοστάσια, υπόγ αποθήκες, μεμονομ.");
     out.line(u"garage και πυλωτή)               ", Area(figures.auxiliaryArea),
              Picture(u" X #.## =    ", figures.auxiliaryFactor), Area(figures.countedAuxiliaryArea));
-    out.line(u"         Αθροισμα (Μέγεθος Οικοδομής)                ", Area(figures.formArea), u" ------",
-             Area(figures.formArea));
+    out.line(u"         Αθροισμα (Μέγεθος Οικοδομής)                ", Area(figures.formArea),
+             Area(figures.formArea, u" ------"));
 }
 
 /// The first of the coefficients on every form but Β.
@@ -182,7 +183,8 @@ void HallsForm(LineWriter& out, const FormContent& form) {
     out.line(u"Γράψτε την επιφάνεια του κεντρικού κλιμακοστασίου:  ");
     out.line(u"                                    ...... X 1.30 = .......");
     out.line(u"                               Αθροισμα             ", area);
-    out.line(u"                                      Μέγεθος οικοδομής ----------------", area);
+    out.line(Area(form.figures.formArea,
+                  u"                                      Μέγεθος οικοδομής ----------------"));
     FormSizeCoefficient(out, form.building);
     out.line(u"Ειδικά για Γεωργικά και Κτηνοτροφικά κτίρια και");
     out.line(u"για Αποθήκες υπάρχει επιπροσθέτως ο εξής ΣΜ:");

@@ -40,7 +40,7 @@ void WriteAreaTable(LineWriter& out, const StudyBlock& study) {
     }
     const AreaTotals totals = ComputeAreaTotals(study);
     out.line(u"                           ---------------------------");
-    out.line(u"                           ΣΥΝΟΛΟ", Picture(areaPicture, totals.area),
+    out.line(Picture(u"                           ΣΥΝΟΛΟ", areaPicture, totals.area),
              Picture(budgetPicture, totals.budget));
     out.line();
     if (study.openSpaceArea != 0) {
@@ -51,7 +51,7 @@ void WriteAreaTable(LineWriter& out, const StudyBlock& study) {
 
 void WriteBudgetLines(LineWriter& out, const StudyBlock& study) {
     const auto budget = [&](TextView label, Single amount) {
-        out.line(label, Picture(u"#########", amount), CurrencyLabel(study));
+        out.line(Picture(label, u"#########", amount), CurrencyLabel(study));
     };
     const bool changeOfUse = study.specialCase == SpecialCase::ChangeOfUse;
     if (changeOfUse) {

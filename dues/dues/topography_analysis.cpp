@@ -54,7 +54,7 @@ int WriteItems(LineWriter& out, const StudyBlock& study, std::span<const TopoIte
 
 void WriteTotal(LineWriter& out, const StudyBlock& study, int indent) {
     out.line(Blanks(indent), Dashes(14));
-    out.line(Blanks(indent), u"ΣΥΝΟΛΟ", Picture(u"########", study[StudyKind::Topographical].studyFee));
+    out.line(Blanks(indent), Picture(u"ΣΥΝΟΛΟ", u"########", study[StudyKind::Topographical].studyFee));
 }
 
 void WriteOutsideThePlan(LineWriter& out, const StudyBlock& study, FeeSheetForm form) {

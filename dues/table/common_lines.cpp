@@ -16,8 +16,8 @@ void WriteAmount(LineWriter& out, TextView label, TextView picture, Single dayWa
 void WriteHeading(LineWriter& out, const StudyBlock& study, TextView title) {
     out.line(title);
     out.line(u"ΝΟΜΟΣ:", Padded(study.prefecture, 18), u"ΕΡΓΟ:", study.projectTitle);
-    out.line(u"ΠΟΛΕΟΔΟΜΙΑ:", Left(study.planningOffice, 12), Blanks(13 - Length(study.planningOffice)),
-             u"ΔΙΕΥΘΥΝΣΗ:", study.projectAddress);
+    // An office of more than 12 characters, printed whole, moves the address on to keep a blank before it.
+    out.line(u"ΠΟΛΕΟΔΟΜΙΑ:", Padded(study.planningOffice, 12), u" ", u"ΔΙΕΥΘΥΝΣΗ:", study.projectAddress);
     out.line(u"                        ΔΗΜΟΣ ή ΚΟΙΝΟΤΗΤΑ:", study.projectMunicipality);
     out.line(u"                    ΙΔΙΟΚΤΗΤΗΣ:", study.ownerName);
 }

@@ -58,8 +58,8 @@ void AreaRow(LineWriter& out, IkaCategory category, const BySpaceClass& rates, c
 void WriteTotals(LineWriter& out, const StudyBlock& study) {
     const Single totalDayWages = CountedDayWages(study);
     WriteAdditionalDayWages(out, study, lastColumn);
-    out.line(u"                                                            Αθροισμα",
-             Picture(u"######", study.workDayWages + study.additionalDayWages));
+    out.line(Picture(u"                                                            Αθροισμα", u"######",
+                     study.workDayWages + study.additionalDayWages));
     WriteDeductions(out, study, lastColumn);
     out.line(u"ΣΥΝΟΛΙΚΟΣ ΑΡΙΘΜΟΣ ΗΜΕΡΟΜΙΣΘΙΩΝ (ΑΗ)                                 ",
              Picture(u"######", totalDayWages));

@@ -10,15 +10,14 @@
 namespace zu::forms {
 namespace {
 
-/// An amount of the right-hand column, and what follows it on the line.
-Text Amount(Single amount, TextView after = u"") {
-    return Picture(u"######.##" + Text(after), amount);
+/// An amount of the right-hand column, and what stands before and after it on the line.
+Text Amount(Single amount, TextView after = u"", TextView before = u"") {
+    return Picture(before, u"######.##" + Text(after), amount);
 }
 
-/// A limit in brackets, then the amount: a blank keeps the two figures apart when the amount fills its field.
+/// A limit in brackets, then the amount.
 Text AfterLimit(const Text& limit, Single amount, TextView after = u"") {
-    const Text figure = Amount(amount, after);
-    return limit + (figure.starts_with(u' ') ? u"" : u" ") + figure;
+    return Amount(amount, after, limit);
 }
 
 /// A limit in the currency of the study, as the note quotes it: in a drachma study, its whole drachmae.

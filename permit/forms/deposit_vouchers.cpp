@@ -69,7 +69,7 @@ void WriteIkaVoucher(LineWriter& out, const StudyBlock& study, const DepositAmou
     out.line(u"Διεύθυνση κατοικίας...", OwnerAddress(study));
     out.line(u"Είδος οικοδ. εργασιών ", study.projectTitle);
     out.line(u"Συνολικός αριθμός ημερομισθίων =", advance.countedDayWages);
-    out.write(u"Προυπολογισμός =", Picture(u"##########", amounts.taxableBudget));
+    out.write(Picture(u"Προυπολογισμός =", u"##########", amounts.taxableBudget));
     out.line(WagesWorking(study, advance));
     out.line(ContributionWorking(u"Εισφ. Ασφ. α)Ι.Κ.Α", advance, study.ikaPercent, advance.ika));
     out.line(ContributionWorking(u"           β)Δ.Ο. ", advance, study.giftStampPercent, advance.giftStamp));
@@ -112,7 +112,7 @@ void WriteTeeVoucher(LineWriter& out, const StudyBlock& study, const DepositAmou
 void WriteTsmedeVoucher(LineWriter& out, const StudyBlock& study, const EngineerArchive& engineers,
                         const DepositAmounts& amounts) {
     WriteVoucherHead(out, study, u"Κράτηση για ΤΣ.Μ.Ε.Δ.Ε");
-    out.line(u"Προυπολογισμός", Picture(u"##########", amounts.chargedBudget),
+    out.line(Picture(u"Προυπολογισμός", u"##########", amounts.chargedBudget),
              u" X1.5o/oo.....................", Picture(u"##########.##", amounts.workTsmede));
     if (study.independentTsmede) out.line(u"ΠΛΗΡΩΝΕΤΑΙ ΜΟΝΟΝ Η ΕΙΣΦΟΡΑ ΤΟΥ ΜΗΧΑΝΙΚΟΥ ΥΠΕΡ ΕΜΠ");
     out.line(u"Μηχανικός                                       Αμοιβή       X",

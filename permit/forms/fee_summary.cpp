@@ -1,5 +1,7 @@
 #include "permit/forms/fee_summary.h"
 
+#include <algorithm>
+
 #include "core/lib/office/dash_line.h"
 #include "permit/forms/form_blocks.h"
 #include "permit/lib/billed_fees.h"
@@ -30,9 +32,25 @@ void WriteColumnHeads(LineWriter& out, TextView heads) {
     out.line(DashLine(Program::Forms));
 }
 
+/// A text in a column of `width`, each row padded to the width: what does not fit goes on under its start,
+/// on the lines below, and never runs into the next column.
+std::vector<Text> ColumnRows(TextView text, int width) {
+    std::vector<Text> rows = RowsOf(text, width);
+    for (Text& row : rows) row = Padded(row, width);
+    return rows;
+}
+
+/// The rows of a column after its first, each under the column's start.
+void WriteFurtherRows(LineWriter& out, int indent, const std::vector<Text>& rows) {
+    for (std::size_t row = 1; row < rows.size(); ++row) out.line(Blanks(indent), Trimmed(rows[row]));
+}
+
 void WriteFeesByKind(LineWriter& out, const StudyBlock& study, const EngineerArchive& engineers) {
+    constexpr int nameIndent = 21;
     const Fees programming = ProgrammingFees(study);
-    const auto nameColumn = [&](EngineerNumber engineer) { return Fitted(engineers[engineer].name(), 25); };
+    const auto nameColumn = [&](EngineerNumber engineer) {
+        return ColumnRows(engineers[engineer].name(), 25);
+    };
 
     WriteColumnHeads(out, u"   Εργασίες          Ονομ/νυμο μηχ/κού            Μελέτη  Επίβλεψη    Σύνολο");
     out.line(u"ΠΡΟΓΡΑΜΜΑΤΙΣΜΟΣ + ΤΕΥΧΗ                       ",
@@ -40,9 +58,13 @@ void WriteFeesByKind(LineWriter& out, const StudyBlock& study, const EngineerArc
     for (const StudyKind kind : allStudyKinds) {
         const StudyKindRow& row = study[kind];
         const auto [designer, supervisor] = row.engineerAssignment;
-        out.line(studyKindNames[kind], nameColumn(designer), FeeOrNothing(row.studyFee));
-        out.write(Blanks(21), nameColumn(supervisor == designer ? nobody : supervisor));
+        const std::vector<Text> designerRows = nameColumn(designer);
+        out.line(studyKindNames[kind], designerRows.front(), FeeOrNothing(row.studyFee));
+        WriteFurtherRows(out, nameIndent, designerRows);
+        const std::vector<Text> supervisorRows = nameColumn(supervisor == designer ? nobody : supervisor);
+        out.write(Blanks(nameIndent), supervisorRows.front());
         out.line(Blanks(10), FeeOrBlanks(row.supervisionFee), FeeOrNothing(row.totalFee()));
+        WriteFurtherRows(out, nameIndent, supervisorRows);
     }
 }
 
@@ -50,8 +72,16 @@ void WriteFeesByEngineer(LineWriter& out, const std::vector<EngineerRow>& rows,
                          const EngineerArchive& engineers) {
     WriteColumnHeads(out, u"Ονομ/νυμο μηχ/κού             Ειδικότητα          Μελέτη  Επίβλεψη    Σύνολο");
     for (const auto& [engineer, fees] : rows) {
-        out.write(Fitted(engineers[engineer].name(), 30), Fitted(engineers[engineer].speciality, 16));
+        // A blank parts the name from the speciality; the fees keep their own.
+        const std::vector<Text> names = ColumnRows(engineers[engineer].name(), 29);
+        const std::vector<Text> specialities = ColumnRows(engineers[engineer].speciality, 16);
+        out.write(names.front(), u" ", specialities.front());
         out.line(FeeOrBlanks(fees.study), FeeOrBlanks(fees.supervision), FeeOrNothing(fees.total()));
+        for (std::size_t row = 1; row < std::max(names.size(), specialities.size()); ++row) {
+            const Text name = row < names.size() ? names[row] : Text();
+            const Text speciality = row < specialities.size() ? specialities[row] : Text();
+            out.line(Trimmed(Padded(name, 29) + u" " + speciality));
+        }
     }
 }
 

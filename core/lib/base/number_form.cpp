@@ -106,15 +106,17 @@ Text Picture(TextView picture, Single value) {
     form += number.point > 0 ? number.digitsBetween(0, number.point) : u"0";
     if (decimals > 0) form += u"." + number.digitsBetween(number.point, number.point + decimals);
 
+    // A figure that fills its field would touch the picture's text before it, and one written whole
+    // beyond its field would run into the text on either side.
     const int room = Length(field) - Length(form);
-    if (room >= 0) return Text(picture).replace(first, field.size(), Blanks(room) + form);
-
-    // Written whole, a figure too wide for its field would run into the picture's own text.
     const auto end = first + field.size();
     const bool textBefore = first > 0 && picture[first - 1] != u' ';
     const bool textAfter = end < picture.size() && picture[end] != u' ';
+    if (room > 0 || (room == 0 && !textBefore)) {
+        return Text(picture).replace(first, field.size(), Blanks(room) + form);
+    }
     return Text(picture).replace(first, field.size(),
-                                 (textBefore ? u" " : u"") + form + (textAfter ? u" " : u""));
+                                 (textBefore ? u" " : u"") + form + (room < 0 && textAfter ? u" " : u""));
 }
 
 Text Picture(TextView label, TextView picture, Single value) {

@@ -24,4 +24,23 @@ Text Trimmed(TextView text) {
     return Text(text.substr(0, text.find_last_not_of(u' ') + 1));
 }
 
+std::vector<Text> RowsOf(TextView text, int width) {
+    const auto room = static_cast<std::size_t>(std::max(width, 1));
+    std::vector<Text> rows;
+    while (text.size() > room) {
+        const std::size_t blank = text.find_last_of(u' ', room);
+        if (blank == TextView::npos) {
+            rows.emplace_back(text.substr(0, room));
+            text.remove_prefix(room);
+            continue;
+        }
+        rows.emplace_back(Trimmed(text.substr(0, blank)));
+        const std::size_t next = text.find_first_not_of(u' ', blank);
+        if (next == TextView::npos) return rows;
+        text.remove_prefix(next);
+    }
+    rows.emplace_back(text);
+    return rows;
+}
+
 }  // namespace zu

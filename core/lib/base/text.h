@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zu {
 
@@ -33,6 +34,10 @@ Text Padded(TextView text, int width, char16_t filler = u' ');
 Text Fitted(TextView text, int width);
 /// Without its trailing blanks.
 Text Trimmed(TextView text);
+
+/// The text in rows of at most `width` characters, each broken at the last run of blanks that fits, or
+/// where the row ends when a word alone is wider. The rows hold every character but those blanks.
+std::vector<Text> RowsOf(TextView text, int width);
 
 /// A yes or no as the screens show it and the archives store it, in Latin capitals.
 constexpr TextView YesNo(bool yes) {

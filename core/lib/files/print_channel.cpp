@@ -45,8 +45,24 @@ void PrintChannel::waitForPaper() {
 }
 
 void PrintChannel::put(TextView text) {
-    pending_ += ToCodePage737(text);
-    column_ += Length(text);
+    // Whatever a text holds, no line passes the edge of the paper: what does not fit goes on under the
+    // text's own start, or at the start of a line that was full already.
+    if (text.empty()) return;
+    const int start = column_ <= pageWidth ? column_ : 1;
+    if (start != column_) endLine();
+    const std::vector<Text> rows = RowsOf(text, pageWidth - start + 1);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (row > 0) {
+            endLine();
+            putRow(Blanks(start - 1));
+        }
+        putRow(rows[row]);
+    }
+}
+
+void PrintChannel::putRow(TextView row) {
+    pending_ += ToCodePage737(row);
+    column_ += Length(row);
 }
 
 void PrintChannel::endLine() {

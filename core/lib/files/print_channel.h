@@ -12,6 +12,9 @@ namespace zu {
 /// several programs add to one printout.
 class PrintChannel final : public LineWriter {
 public:
+    /// The columns of a line on paper.
+    static constexpr int pageWidth = 80;
+
     /// Asks the user for the next sheet of paper. Empty when the printer needs no help.
     using PaperChange = std::function<void()>;
 
@@ -33,6 +36,7 @@ public:
 
 private:
     void put(TextView text) override;
+    void putRow(TextView row);
     void endLine() override;
     void feedPrinter();
 

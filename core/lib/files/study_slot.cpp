@@ -7,6 +7,7 @@
 #include "core/lib/files/record_fields.h"
 #include "core/lib/files/slot_layout.h"
 #include "core/lib/study/renumbering.h"
+#include "core/lib/study/space_kinds.h"
 
 namespace zu {
 namespace {
@@ -147,6 +148,17 @@ private:
     EngineerNumber deleted_;
 };
 
+/// A slot has room for the first 24 characters of a special building's name, two names to a record: the
+/// listed name that they begin is the whole of it. One that begins no listed name keeps "..." for the rest.
+Text WholeSpecialName(TextView stored) {
+    constexpr int kept = recordSize / 2;
+    for (const TextView listed : specialBuildingNames) {
+        Text name = Left(listed, specialNameLength);
+        if (Trimmed(Left(name, kept)) == stored) return name;
+    }
+    return Text(stored) + u"...";
+}
+
 /// Turns the fields as they were stored into what they mean today.
 void Interpret(StudyBlock& study, SlotGeneration generation) {
     // This was once a yes or no, and the municipality's share was 40 %.
@@ -155,9 +167,8 @@ void Interpret(StudyBlock& study, SlotGeneration generation) {
     if (!generation.hasFuelGas) {
         study[StudyKind::FuelGas] = {.kindBudget = study[StudyKind::Lift].kindBudget, .feeCategory = 2};
     }
-    // A slot has room for 24 of the 27 characters of these names.
     for (const SpaceKind kind : specialSpaceKinds) {
-        if (Text& name = study.spaceUseNames[kind]; !name.empty()) name += u"...";
+        if (Text& name = study.spaceUseNames[kind]; !name.empty()) name = WholeSpecialName(name);
     }
 }
 

@@ -67,6 +67,9 @@ inline constexpr SpaceKindTable<TextView> standardSpaceUseNames = {{
     u"ΠΡΟΣΘΕΤΟΣ ΑΝΑΛΥΤΙΚΟΣ ΠΡΟΥΠΟΛΟΓΙΣΜΟΣ:",
 }};
 
+/// The name of a special building, before its coefficient K in `specialBuildingNames`.
+inline constexpr int specialNameLength = 27;
+
 /// Each is a name of 27 characters and then its coefficient K.
 inline constexpr NumberedTable<TextView, 29> specialBuildingNames = {{
     u"Ξενοδοχεία ΑΑ τάξης........1.30", u"Νοσοκομεία - Κλινικές......1.30",

@@ -36,6 +36,18 @@ TEST_F(Printing, ThePageReachesThePrinterBeforeThePause) {
     EXPECT_EQ(row(1), "Αλλάξτε σελίδα στο PRINTER και δώστε <ENTER> για να συνεχίσετε");
 }
 
+TEST_F(Printing, ATextThatPassesTheEdgeOfThePaperGoesOnUnderItsOwnStart) {
+    PrintChannel& out = BeginPrintout(office, Printout::FeeSheet);
+    const Text owner = u"ΑΝΑΓΝΩΣΤΟΠΟΥΛΟΣ ΓΕΩΡΓΙΟΣ ΚΑΙ ΣΙΑ ΕΤΕΡΟΡΡΥΘΜΗ ΕΤΑΙΡΕΙΑ";
+    out.line(Repeated(u'.', 40), owner, u" ΑΦΜ");
+    out.line(Repeated(u'.', 80), u"", u"1229");
+    out.close();
+    EXPECT_EQ(printed(),
+              "........................................ΑΝΑΓΝΩΣΤΟΠΟΥΛΟΣ ΓΕΩΡΓΙΟΣ ΚΑΙ ΣΙΑ\n"
+              "                                        ΕΤΕΡΟΡΡΥΘΜΗ ΕΤΑΙΡΕΙΑ ΑΦΜ\n" +
+                  std::string(80, '.') + "\n1229\n");
+}
+
 TEST_F(Printing, TheJoinKeepsThePrintFilesByteForByteInTheirOrder) {
     const std::pair<std::map<std::string, Bytes>, Bytes> cases[] = {
         {{}, ""},

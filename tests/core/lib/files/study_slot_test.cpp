@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/lib/base/code_page.h"
 #include "tests/support/office_test.h"
 #include "tests/support/slot_bytes.h"
 
@@ -104,6 +105,20 @@ TEST(StudySlot, FindsEveryTextInItsPlace) {
     EXPECT_EQ(s.spaceUseNames[SpaceKind::Special4], Repeated(u'd', 24) + u"...");
     EXPECT_EQ(s.buildingKind, BuildingKind::Addition);
     EXPECT_EQ(s.specialCase, SpecialCase::ChangeOfUse);
+}
+
+TEST(StudySlot, GivesBackTheWholeNameOfEverySpecialBuildingThatItKeepsOnly24CharactersOf) {
+    StudyBlock study = FreshStudy();
+    for (const TextView listed : specialBuildingNames) {
+        study.spaceUseNames[SpaceKind::Special3] = Left(listed, 27);
+        const Bytes bytes(StudySlot(study).bytes());
+        EXPECT_EQ(bytes.substr(48 * 27, 24), ToCodePage737(Left(listed, 24)));
+        EXPECT_EQ(StudySlot(bytes).readOver(FreshStudy())->spaceUseNames[SpaceKind::Special3],
+                  Left(listed, 27));
+    }
+    study.spaceUseNames[SpaceKind::Special3] = Left(specialBuildingNames[29], 27);
+    EXPECT_EQ(StudySlot(StudySlot(study).bytes()).readOver(FreshStudy())->spaceUseNames[SpaceKind::Special3],
+              u"Αποθήκες (πλην αγροτικών)..");
 }
 
 TEST(StudySlot, SavesWhatItReadByteForByteWhicheverFlagIsSet) {
