@@ -308,7 +308,7 @@ TEST_P(PowerCut, FindsEachStepOfAnUpdateInItsTurnAndTheFileAsItWasWhenTheStepFai
         const FileCallLog log;
         const FileFault fault(static_cast<int>(*call) + 1, [&] {
             // A signal that ended the suite here would leave the update half done.
-            EXPECT_TRUE(EndingSignalsWait()) << step->name;
+            EXPECT_TRUE(EndingSignalsWait());
             terminal.dropKeys();
             terminal.type({""});
         });
