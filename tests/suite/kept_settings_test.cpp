@@ -5,7 +5,8 @@
 #include "tests/support/office_test.h"
 
 // Each value that the office has kept must reach the screen where the user sees it, and not stop at the
-// file: a value that the start leaves out of the study shows there as 0.
+// file: a value that the start leaves out of the study shows there as 0. The front end's own records have
+// their cases beside its windows.
 
 namespace zu {
 namespace {
