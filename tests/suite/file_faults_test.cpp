@@ -1,5 +1,7 @@
 #include "file_faults.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
@@ -11,6 +13,7 @@
 
 #include "core/lib/files/print_files.h"
 #include "core/lib/files/study_slot.h"
+#include "platform/ending_signals.h"
 #include "suite/suite.h"
 #include "tests/support/office_day.h"
 #include "tests/support/office_test.h"
@@ -352,6 +355,13 @@ std::vector<PowerCutCase> PowerCutCases() {
 
 class PowerCut : public ErrandTest, public testing::WithParamInterface<PowerCutCase> {};
 
+/// Whether a closed terminal, Ctrl-C and the others would wait now.
+bool EndingSignalsWait() {
+    sigset_t held;
+    ::pthread_sigmask(SIG_BLOCK, nullptr, &held);
+    return std::ranges::all_of(endingSignals, [&](int signal) { return ::sigismember(&held, signal) == 1; });
+}
+
 TEST_P(PowerCut, FindsEachStepOfAnUpdateInItsTurnAndTheFileAsItWasWhenTheStepFails) {
     const auto [errand, updated, step] = GetParam();
     prepare(*errand);
@@ -381,6 +391,8 @@ TEST_P(PowerCut, FindsEachStepOfAnUpdateInItsTurnAndTheFileAsItWasWhenTheStepFai
     {
         const FileCallLog log;
         const FileFault fault(static_cast<int>(*call) + 1, [&] {
+            // A signal that ended the suite here would leave the update half done.
+            EXPECT_TRUE(EndingSignalsWait());
             terminal.dropKeys();
             terminal.type({""});
         });

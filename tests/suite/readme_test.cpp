@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/lib/base/code_page.h"
+#include "core/lib/files/settings_file.h"
 #include "platform/unicode.h"
 #include "suite/suite.h"
 #include "tests/support/commands.h"
@@ -140,6 +141,13 @@ std::vector<std::regex> PromisesOf(const std::string& cell) {
     return promises;
 }
 
+/// The settings file that scripts/run gives a new office.
+bool WriteStarterSettings(const Path& folder) {
+    const std::string script = std::string(ZU_TESTS_FOLDER) + "/../scripts/settings.sh";
+    return RunCommand({"bash", "-euc", "source \"$0\"; write_starter_settings \"$1\"", script, folder})
+        .succeeded;
+}
+
 using Readme = OfficeTest;
 
 TEST_F(Readme, AFirstStudyTypedAsItsTablesSayShowsTheirFiguresPrintsAndIsSaved) {
@@ -151,10 +159,7 @@ TEST_F(Readme, AFirstStudyTypedAsItsTablesSayShowsTheirFiguresPrintsAndIsSaved) 
 
     // The office that scripts/run makes, and the suite on its start screen, where 0 leads to the central
     // menu.
-    const std::string script = std::string(ZU_TESTS_FOLDER) + "/../scripts/settings.sh";
-    ASSERT_TRUE(
-        RunCommand({"bash", "-euc", "source \"$0\"; write_starter_settings \"$1\"", script, scratch.path()})
-            .succeeded);
+    ASSERT_TRUE(WriteStarterSettings(scratch.path()));
     std::vector<Answers> steps = {{"0"}};
     for (const auto& row : prices) steps.push_back(TypedLines(row.at("Type")));
     const std::size_t firstStep = steps.size();
@@ -208,6 +213,32 @@ std::string ShellLineWith(const std::string& readme, const std::string& text) {
     }
     ADD_FAILURE() << "No shell line of the README holds " << text;
     return "false";  // which fails as it runs
+}
+
+TEST_F(Readme, ItsLineForTheDivisorWritesCAloneAndScreen13ShowsIt) {
+    std::filesystem::create_directory(scratch / "office");
+    ASSERT_TRUE(WriteStarterSettings(scratch / "office"));
+    const Settings before = SettingsFile(Folder(scratch / "office")).read();
+
+    // The user writes the value in force in place of the 1.
+    const std::string line = ShellLineWith(ReadmeText(), "perl");
+    const std::string withC = std::regex_replace(line, std::regex("' 1 \\|"), "' 2.5 |");
+    ASSERT_NE(withC, line) << "No value 1 to replace in " << line;
+    const CommandResult run = RunCommand({"bash", "-c", "cd \"$0\" && " + withC, scratch.path()});
+    ASSERT_TRUE(run.succeeded) << withC << "\n" << run.output;
+
+    const Settings after = SettingsFile(Folder(scratch / "office")).read();
+    for (int record = 1; record <= NumberOf(Setting::ExportPageLines); ++record) {
+        const auto setting = static_cast<Setting>(record);
+        EXPECT_EQ(after[setting], setting == Setting::RegionalPriceDivisor ? Single(2.5) : before[setting])
+            << "record " << record;
+    }
+
+    SaveIkaValue(SettingsFile(Folder(scratch / "office")), Setting::RegionalPrice, 97);
+    Office inOffice(terminal, Folder(scratch / "office"));
+    terminal.type({"0", "13"});
+    EXPECT_THROW(RunPrograms(inOffice, Program::Intro), InputEnded);
+    EXPECT_THAT(RowOf(inOffice.console.frame(), 1), HasSubstr("ΤΙΜΗ ΑΦΕΤ.= 97 / 2.5 "));
 }
 
 /// A print queue whose printer leaves a quarter of an inch blank at each edge of the paper, as most do.

@@ -68,6 +68,13 @@ TEST_F(Categories, TheProgrammingFeeGoesWithTheArchitecturalFee) {
 using SpecialCases = MenuTest;
 
 TEST_F(SpecialCases, AKindOfWorkEndsACaseAndItsExemption) {
+    // So does the cancellation of the case, which brings the kept rates back.
+    answer({"9", "3"});
+    EXPECT_EQ(study.ikaPercent, 0);
+    answer({"9", "7"});
+    EXPECT_EQ(study.specialCase, SpecialCase::None);
+    EXPECT_EQ(study.ikaPercent, 16.5);
+
     answer({"9", "3"});
     EXPECT_EQ(study.ikaPercent, 0);
     answer({"7"});

@@ -71,6 +71,12 @@ TEST_F(Staff, RefusesANamesakeAndAHundredthEngineer) {
     EXPECT_EQ(play(StaffMain, {"3", "0", "3", "E7", "N", "", "5"}), Program::Menu);
     EXPECT_TRUE(shown(" ΤΟ ΟΝΟΜΑ ΑΥΤΟ ΕΧΕΙ ΚΑΤΑΧΩΡΗΘΗ ΜΕ AA= 7\n"));
     EXPECT_EQ(engineers().count(), 8);
+    // Only both names together make a namesake.
+    terminal.type({"3"});
+    terminal.type(Particulars("E7", "1"));
+    EXPECT_EQ(play(StaffMain, {"", "5"}), Program::Menu);
+    EXPECT_EQ(engineers().count(), 9);
+    EXPECT_EQ(engineers()[EngineerNumber(9)].firstName, u"0");
 
     employ(99);
     EXPECT_EQ(play(StaffMain, {"3", "", "5"}), Program::Menu);

@@ -186,8 +186,11 @@ TEST_F(Vault, TheCurrentStudyKeepsItsSlotThroughDeletions) {
     EXPECT_THAT(owners(), ElementsAre(u"B", u"C"));
     EXPECT_EQ(study.archiveSlot, 2);
 
+    // Each deletion is asked for after two tones, and the warning names the archive that it renumbers.
     visit({"6", "2", "1"});
     EXPECT_EQ(study.archiveSlot, 0);
+    EXPECT_EQ(tones(), 2);
+    EXPECT_TRUE(shown(" γιατί θα αλλάξη η αρίθμηση των υπολοίπων έργων στο αρχείο  ARX-0\n"));
 }
 
 TEST_F(Vault, DeletesOnlyTheArchiveThatIsNamedExactly) {

@@ -63,6 +63,7 @@ TEST_F(Wages, KeepsTheCoefficientsOnlyWhenTold) {
     EXPECT_FALSE(scratch.has("IKA"));
 
     play(WagesMain, {"6", "6", "", "1", ""});
+    EXPECT_EQ(tones(), 2) << "The warning before a permanent change";
     EXPECT_TRUE(shown(" 6  Στρογγύλευση του 5% των ενσήμων (για την προκαταβολή) : NAI"));
     const Settings kept = office.settings.read();
     std::vector<double> records;

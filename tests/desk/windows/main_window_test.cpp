@@ -227,6 +227,16 @@ TEST_F(Windows, SayOnWhichPrinterAndOnHowManyPagesThePrintoutWent) {
     scratch.write("printed.pdf", printer.documents().front());
     EXPECT_THAT(RunCommand({"pdfinfo", scratch / "printed.pdf"}).output, ContainsRegex("Pages: +2\n"));
     EXPECT_FALSE(scratch.has("KEIM-DOS.PDF"));
+
+    // A default that the user has chosen among the instances of a printer names the printer.
+    const ScratchFolder home;
+    std::filesystem::create_directory(home / ".cups");
+    home.write(".cups/lpoptions", "Default Γραφείο/πρόχειρο\n");
+    const QByteArray ownHome = qgetenv("HOME");
+    qputenv("HOME", home.path().c_str());
+    EXPECT_THAT(click("Εκτύπωση"), ElementsAre("Η εκτύπωση στάλθηκε στον εκτυπωτή\nΓραφείο\nΣελίδες: 2"));
+    qputenv("HOME", ownHome);
+    EXPECT_EQ(printer.documents().size(), 2u);
 }
 
 TEST_F(Windows, PreviewTheFirstTwentyLinesOrTheWholeText) {

@@ -24,6 +24,13 @@ TEST_F(SettingsFileTest, RecordsLieAtTheirOffsets) {
     EXPECT_EQ(office.settings.read().subworkEstimates(AnalysisGroup::OfficesAndShops), estimates);
 }
 
+TEST_F(SettingsFileTest, AWriteChangesOnlyItsOwnRecordsAndKeepsThoseBeyondTheLast) {
+    Bytes records(130 * 4, '\x11');
+    scratch.write("IKA", records);
+    SaveIkaValue(office.settings, Setting::Lambda, 2.5);
+    EXPECT_EQ(scratch.read("IKA"), records.replace(36, 4, "\x00\x00\x20\x40"s));
+}
+
 TEST_F(SettingsFileTest, WhatIsMissingOrNoNumberReadsAsZero) {
     EXPECT_EQ(office.settings.read()[Setting::Lambda], 0);
     EXPECT_EQ(scratch.read("IKA"), "");
