@@ -270,6 +270,29 @@ TEST_F(RealTerminal, ATerminalThatCannotPlaceTheCursorIsToldSoInOneLine) {
     }
 }
 
+// A folder copied from a disk that ignores case can hold one file twice, and either may hold the office's
+// work: the suite touches neither of them, nor anything else.
+TEST(NoTerminal, TwoFilesThatDifferOnlyInCaseAreNamedAndTheSuiteEndsBeforeItTouchesAnything) {
+    for (const auto& [capitals, other] :
+         {std::pair{"IKA", "ika"}, {"ST-MHX", "St-Mhx"}, {"ARX-0", "arx-0"}}) {
+        const ScratchFolder office;
+        office.write(capitals, "one");
+        office.write(other, "other");
+        office.write("." + std::string(other) + ".new", "a draft");
+        const std::vector<std::string> names = office.names();
+
+        const CommandResult result = RunCommand({"sh", "-c", "cd \"$0\" && exec \"$1\" </dev/null 2>&1",
+                                                 office.path(), ZU_BUILD_FOLDER "/bin/ZU-INTRO"});
+        EXPECT_FALSE(result.succeeded);
+        EXPECT_EQ(result.output, "Σφάλμα στο αρχείο " + std::string(capitals) + ": Υπάρχει και το " + other +
+                                     ", και δεν ξέρω ποιο από τα δύο εννοείτε.\nΜετονομάστε ή μετακινήστε το "
+                                     "ένα από τα δύο, και ξεκινήστε πάλι το πρόγραμμα.\n");
+        EXPECT_EQ(office.names(), names);
+        EXPECT_EQ(office.read(capitals), "one");
+        EXPECT_EQ(office.read(other), "other");
+    }
+}
+
 // So scripts/run has them supply the letter file and the manual: with no terminal, whose size is then
 // unknown, and no keys.
 TEST(NoTerminal, TheProgramsStartedAsTheFrontEndDoesWriteTheirFilesAndEnd) {
