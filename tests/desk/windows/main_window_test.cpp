@@ -19,6 +19,7 @@
 namespace zu::desk {
 namespace {
 
+using testing::Contains;
 using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -122,7 +123,7 @@ TEST_F(Windows, HaveRoomForAllTheirTexts) {
     start();
     ExpectNothingClipped(*mainWindow);
     for (const NoteWindow::Layout& layout : {keyboardNote, printingNote}) {
-        NoteWindow note(nullptr, layout);
+        NoteWindow note(nullptr, layout, folder);
         note.show();
         ExpectNothingClipped(note);
     }
@@ -131,6 +132,34 @@ TEST_F(Windows, HaveRoomForAllTheirTexts) {
         ExpectNothingClipped(*otherWindow());
         click(close);
     }
+}
+
+/// The lines of the first list of a window.
+std::vector<std::string> ListedLines(const QWidget& window) {
+    const QAbstractItemModel* model = window.findChild<QListView*>()->model();
+    std::vector<std::string> lines;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        lines.push_back(model->index(row, 0).data().toString().toStdString());
+    }
+    return lines;
+}
+
+TEST_F(Windows, NameTheOfficesFolderAsTheFolderOfThePrintoutAndOfTheExport) {
+    const std::string folderPath = scratch.path().native();
+    const NoteWindow note(nullptr, printingNote, Folder(scratch.path()));
+    EXPECT_THAT(ListedLines(note),
+                Contains("      το αρχείο KEIM-DOS (βρίσκεται στον φάκελο " + folderPath + ")"));
+    start();
+    click("Vu-dovu");
+    EXPECT_THAT(ListedLines(*otherWindow()), Contains("Το Vu-dovu δημιουργείται στον φάκελο " + folderPath));
+
+    // The front end in the office's folder, as scripts/run starts it.
+    const Path here = std::filesystem::current_path();
+    std::filesystem::current_path(scratch.path());
+    const NoteWindow started(nullptr, printingNote, Folder());
+    std::filesystem::current_path(here);
+    EXPECT_THAT(ListedLines(started), Contains("      το αρχείο KEIM-DOS (βρίσκεται στον φάκελο " +
+                                               std::filesystem::canonical(scratch.path()).native() + ")"));
 }
 
 TEST_F(Windows, DoNothingWhenANoteIsCancelled) {
