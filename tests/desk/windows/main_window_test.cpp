@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <ctime>
+
 #include "core/lib/base/code_page.h"
 #include "platform/desktop/print_queue.h"
 #include "tests/desk/support/host.h"
@@ -59,7 +61,8 @@ protected:
                 (button ? button : box->button(QMessageBox::Ok))->click();
             }
         });
-        answerer_->start();
+        // An interval of its own, or it would take a whole processor while a window waits.
+        answerer_->start(std::chrono::milliseconds(10));
     }
 
     void start() { mainWindow.emplace(folder).show(); }
@@ -318,11 +321,16 @@ TEST_F(Windows, TellAPrintServiceThatDoesNotAnswerFromAMachineWithoutPrinters) {
     clock.callOnTimeout([&] { ++ticks; });
     clock.start(std::chrono::milliseconds(100));
     const auto begun = std::chrono::steady_clock::now();
+    const std::clock_t processorBefore = std::clock();
     EXPECT_THAT(click("Εκτύπωση"), fault);
     const auto waited = std::chrono::steady_clock::now() - begun;
+    const auto processorTime =
+        std::chrono::duration<double>(double(std::clock() - processorBefore) / CLOCKS_PER_SEC);
     EXPECT_GE(waited, printServicePatience);
     EXPECT_LE(waited, printServicePatience + std::chrono::seconds(3));
     EXPECT_GE(ticks, 40);
+    // The windows wait for the service, and so does the test: neither spins.
+    EXPECT_LT(processorTime, waited / 5);
     EXPECT_TRUE(mainWindow->isVisible());
     EXPECT_FALSE(scratch.has("KEIM-DOS.PDF"));
 }
