@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include <ctime>
+#include <sstream>
 
 #include "core/lib/base/code_page.h"
 #include "platform/desktop/print_queue.h"
@@ -259,6 +260,44 @@ TEST_F(Windows, SayOnWhichPrinterAndOnHowManyPagesThePrintoutWent) {
     scratch.write("printed.pdf", printer.documents().front());
     EXPECT_THAT(RunCommand({"pdfinfo", scratch / "printed.pdf"}).output, ContainsRegex("Pages: +2\n"));
     EXPECT_FALSE(scratch.has("KEIM-DOS.PDF"));
+}
+
+/// The line of the README that begins so.
+std::string ReadmeLine(const std::string& beginning) {
+    std::istringstream readme(ContentOf(Path(ZU_TESTS_FOLDER) / "../README.md"));
+    for (std::string line; std::getline(readme, line);) {
+        if (line.starts_with(beginning)) return line;
+    }
+    ADD_FAILURE() << "No line of the README begins with " << beginning;
+    return "false";
+}
+
+TEST_F(Windows, TellHowToMakeOneOfSeveralPrintersTheDefaultAndPrintOnItOnceTheReadmeHasDoneSo) {
+    scratch.write("KEIM-DOS.TXT", "a\r\n");
+    const TestPrinter service(scratch / "cups.sock", {"Drawings", "Office"}, false);
+    qputenv("CUPS_SERVER", (scratch / "cups.sock").c_str());
+    // lpoptions keeps the choice among the options of the user, or of the machine for root.
+    const ScratchFolder home;
+    const ScratchFolder machine;
+    const QByteArray ownHome = qgetenv("HOME");
+    qputenv("HOME", home.path().c_str());
+    qputenv("CUPS_SERVERROOT", machine.path().c_str());
+    start();
+
+    EXPECT_THAT(click("Εκτύπωση"),
+                ElementsAre("Δεν βρέθηκε προεπιλεγμένος εκτυπωτής.\nΗ εκτύπωση γράφτηκε στο αρχείο\n" +
+                            (scratch / "KEIM-DOS.PDF").native() +
+                            "\n\nΚανένας από τους εκτυπωτές Drawings, Office δεν είναι ο προεπιλεγμένος.\n"
+                            "Για να γίνει ο Drawings, δώστε σε ένα τερματικό:\nlpoptions -d Drawings"));
+    const auto printedByLp = [] { return RunCommand({"sh", "-c", "echo a | lp 2>&1"}).output; };
+    EXPECT_EQ(printedByLp(), "lp: Error - No default destination.\n");
+    const std::string choice = ReadmeLine("lpoptions -d ");
+    const CommandResult chosen = RunCommand({"sh", "-c", choice});
+    EXPECT_TRUE(chosen.succeeded) << choice << ": " << chosen.output;
+    EXPECT_THAT(click("Εκτύπωση"), ElementsAre("Η εκτύπωση στάλθηκε στον εκτυπωτή\nOffice\nΣελίδες: 1"));
+    EXPECT_THAT(printedByLp(), HasSubstr("Office"));
+    EXPECT_EQ(service.documents().size(), 2u);
+    qputenv("HOME", ownHome);
 }
 
 TEST_F(Windows, PreviewTheFirstTwentyLinesOrTheWholeText) {
