@@ -27,6 +27,7 @@ struct Printer {
     double paperLength = 0;
 };
 
+/// Where a printout goes unless the user names a printer.
 struct DefaultPrinter {
     /// The default printer, or the only one. None when this machine has no print service and names no
     /// printer, or when its print service has no printer or several without a default.

@@ -309,8 +309,9 @@ TEST(NoTerminal, TwoFilesThatDifferOnlyInCaseAreNamedAndTheSuiteEndsBeforeItTouc
         office.write("." + std::string(other) + ".new", "a draft");
         const std::vector<std::string> names = office.names();
 
-        const CommandResult result = RunCommand({"sh", "-c", "cd \"$0\" && exec \"$1\" </dev/null 2>&1",
-                                                 office.path(), ZU_BUILD_FOLDER "/bin/ZU-INTRO"});
+        const std::string suite = ZU_BUILD_FOLDER "/bin/ZU-INTRO";
+        const CommandResult result =
+            RunCommand({"sh", "-c", "cd \"$0\" && exec \"$1\" </dev/null 2>&1", office.path(), suite});
         EXPECT_FALSE(result.succeeded);
         EXPECT_EQ(result.output, "Σφάλμα στο αρχείο " + std::string(capitals) + ": Υπάρχει και το " + other +
                                      ", και δεν ξέρω ποιο από τα δύο εννοείτε.\nΜετονομάστε ή μετακινήστε το "
