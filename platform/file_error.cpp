@@ -31,6 +31,14 @@ std::u16string FileError::reason() const {
     }
 }
 
+AmbiguousFileName::AmbiguousFileName(Path path, Path twin)
+    : FileError(std::move(path), EEXIST), twin_(std::move(twin)) {}
+
+std::u16string AmbiguousFileName::reason() const {
+    return u"Υπάρχει και το " + FromUtf8(twin_.filename().native()) +
+           u", και δεν ξέρω ποιο από τα δύο εννοείτε.";
+}
+
 bool FileError::isForWantOfRoom() const {
     return code().value() == ENOSPC || code().value() == EDQUOT;
 }

@@ -18,7 +18,7 @@ public:
     const Path& path() const { return path_; }
 
     /// The cause in Greek, for the user.
-    std::u16string reason() const;
+    virtual std::u16string reason() const;
 
     /// The disk, or the user's share of it, is full.
     bool isForWantOfRoom() const;
@@ -29,6 +29,20 @@ public:
 private:
     Path path_;
     std::optional<std::uintmax_t> roomNeeded_;
+};
+
+/// Beside the file lies another whose name differs only in case. Which of the two is meant cannot be known,
+/// so neither is read or written.
+class AmbiguousFileName : public FileError {
+public:
+    AmbiguousFileName(Path path, Path twin);
+
+    const Path& twin() const { return twin_; }
+
+    std::u16string reason() const override;
+
+private:
+    Path twin_;
 };
 
 }  // namespace zu

@@ -20,13 +20,10 @@ Path HostPath(const Folder& folder) {
 }  // namespace
 
 Path Folder::locate(std::u16string_view name) const {
-    const std::u16string capitals = Capitals(name);
-    Path inCapitals = path_ / ToUtf8(capitals);
-    if (FileExists(inCapitals)) return inCapitals;
-    for (const auto& entry : list(name)) {
-        if (entry.size() == name.size()) return path_ / ToUtf8(entry);
-    }
-    return inCapitals;
+    std::vector<std::u16string> entries = list(name);
+    std::erase_if(entries, [&](const auto& entry) { return entry.size() != name.size(); });
+    refuseTwins(entries);
+    return path_ / ToUtf8(entries.empty() ? Capitals(name) : entries.front());
 }
 
 std::vector<std::u16string> Folder::list(std::u16string_view prefix) const {
@@ -41,6 +38,11 @@ std::vector<std::u16string> Folder::list(std::u16string_view prefix) const {
     if (error) throw FileError(HostPath(*this), error.value());
     std::ranges::sort(names, {}, [](const auto& name) { return std::pair(Capitals(name), name); });
     return names;
+}
+
+void Folder::refuseTwins(std::span<const std::u16string> names) const {
+    const auto twins = std::ranges::adjacent_find(names, {}, Capitals);
+    if (twins != names.end()) throw AmbiguousFileName(path_ / ToUtf8(*twins), path_ / ToUtf8(*(twins + 1)));
 }
 
 std::optional<FolderLock> FolderLock::acquire(const Folder& folder) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,10 +18,15 @@ public:
 
     const Path& path() const { return path_; }
 
-    /// The path of the entry of that name in whatever case; for a new one, of the name in capitals.
+    /// The path of the entry of that name in whatever case; for a new one, of the name in capitals. Throws
+    /// AmbiguousFileName where two entries have that name in different cases.
     Path locate(std::u16string_view name) const;
-    /// The names of the entries that begin with `prefix`, in order.
+    /// The names of the entries that begin with `prefix`, in order: names that differ only in case stand
+    /// side by side.
     std::vector<std::u16string> list(std::u16string_view prefix) const;
+    /// Throws AmbiguousFileName for the first two of these names, in the order of `list`, that differ only in
+    /// case.
+    void refuseTwins(std::span<const std::u16string> names) const;
 
 private:
     Path path_;

@@ -194,11 +194,13 @@ private:
         const auto size = [](int columns, int rows) {
             return std::to_wstring(columns) + L" × " + std::to_wstring(rows);
         };
+        // Each line fits in 60 columns; on a narrower terminal a line runs on into the next row rather than
+        // lose its end.
         const std::wstring notice = L"Το πρόγραμμα χρειάζεται τερματικό " +
-                                    size(Frame::columns, Frame::rows) + L", και αυτό είναι " +
-                                    size(COLS, LINES) + L".";
+                                    size(Frame::columns, Frame::rows) +
+                                    L".\nΜεγαλώστε το παράθυρο: τώρα είναι " + size(COLS, LINES) +
+                                    L".\nΌ,τι πληκτρολογείτε ως τότε δεν λαμβάνεται υπόψη.";
         werase(stdscr);
-        // On a narrow terminal the line runs on into the next row rather than lose its end.
         mvaddwstr(0, 0, notice.c_str());
         wrefresh(stdscr);
     }
@@ -230,13 +232,19 @@ void HostTerminal::show(const Frame& frame) {
 }
 
 char16_t HostTerminal::readKey(const Frame& frame) {
-    // The keys typed while the terminal is too small are taken, so that its closing is seen, but they wait
-    // with the frame until it is large enough.
+    // Keys typed before the terminal became too small wait with the frame until it is large enough again.
+    // Those typed under the notice were typed blind, and are dropped; they are still read, so that the
+    // closing of the terminal is seen.
     while (keys_.empty() || !session().fits()) {
         show(frame);
         const int ready = session().waitForInput(decoder_.inSequence() ? &sequenceGap : nullptr);
         if (ready == 0) decoder_.endSequence();
-        if (ready > 0) receiveKeys();
+        if (ready > 0) {
+            const std::size_t seen = keys_.size();
+            const bool blind = !session().fits();
+            receiveKeys();
+            if (blind) keys_.resize(seen);
+        }
     }
     const char16_t key = keys_.front();
     keys_.pop_front();

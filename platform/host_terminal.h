@@ -10,8 +10,8 @@ namespace zu {
 
 /// The terminal on standard input and output. It is taken over when it is first needed, and left as it
 /// was found by the destructor and by the signals that end the process. A process has one at most. While
-/// the terminal is smaller than a frame, one line in its place says how large it must be, and the keys wait
-/// until it is.
+/// the terminal is smaller than a frame, a notice in its place says how large it must be, and the keys typed
+/// meanwhile are dropped.
 class HostTerminal final : public Terminal {
 public:
     HostTerminal();

@@ -30,12 +30,21 @@ install_missing_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# made_here FOLDER
+# Whether the cache of the folder was made for this checkout where it is now. That of a checkout that has been
+# moved or copied names the old place, and CMake refuses it.
+made_here() {
+    local cache=$1/CMakeCache.txt
+    [[ $(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache") -ef $root &&
+        $(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$cache") -ef $1 ]]
+}
+
 # configured_with FOLDER [-DNAME=VALUE...]
-# Whether the folder has been configured, and with these values.
+# Whether the folder has been configured here, and with these values.
 configured_with() {
     local folder=$1 option
     shift
-    [[ -f $folder/build.ninja ]] || return 1
+    [[ -f $folder/build.ninja ]] && made_here "$folder" || return 1
     for option in "$@"; do
         option=${option#-D}
         grep -qxF "${option%%=*}:BOOL=${option#*=}" "$folder/CMakeCache.txt" ||
@@ -49,8 +58,12 @@ configured_with() {
 configure() {
     local folder=$root/$1
     shift
-    configured_with "$folder" "$@" ||
-        cmake -S "$root" -B "$folder" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release "$@"
+    configured_with "$folder" "$@" && return
+    # A folder configured elsewhere begins afresh.
+    if [[ -f $folder/CMakeCache.txt ]] && ! made_here "$folder"; then
+        rm -rf "$folder/CMakeCache.txt" "$folder/CMakeFiles"
+    fi
+    cmake -S "$root" -B "$folder" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release "$@"
 }
 
 # build FOLDER TARGET [-DNAME=VALUE...]

@@ -8,6 +8,7 @@
 #include "core/intro/intro.h"
 #include "core/legal/legal.h"
 #include "core/lib/files/stale_drafts.h"
+#include "core/lib/files/suite_files.h"
 #include "core/lib/ui/file_error_notice.h"
 #include "core/menu/menu.h"
 #include "core/split/split.h"
@@ -75,6 +76,7 @@ int RunInCurrentFolder(Program first, RunMode runMode) {
         const Folder folder;
         const auto lock = FolderLock::acquire(folder);
         if (!lock) return Fail(u"Το πρόγραμμα εκτελείται ήδη σε αυτόν τον φάκελο.");
+        RefuseTwinSuiteFiles(folder);
         RemoveStaleDrafts(folder);
         ReportWriteSignalsAsErrors();
         HostTerminal terminal;
@@ -82,6 +84,9 @@ int RunInCurrentFolder(Program first, RunMode runMode) {
         office.study.runMode = runMode;
         RunToTheWayOut(office, first);
         return EXIT_SUCCESS;
+    } catch (const AmbiguousFileName& error) {
+        return Fail(DescribeFailedFile(error) + u": " + error.reason() +
+                    u"\nΜετονομάστε ή μετακινήστε το ένα από τα δύο, και ξεκινήστε πάλι το πρόγραμμα.");
     } catch (const FileError& error) {
         return Fail(DescribeFailedFile(error) + u": " + error.reason());
     } catch (const std::exception& error) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/lib/files/print_files.h"
+#include "core/lib/files/suite_files.h"
 #include "desk/lib/word_export.h"
 
 namespace zu::desk {
@@ -45,6 +46,7 @@ bool Desk::suiteIsRunning() const {
 }
 
 void Desk::prepareForNewStudy() const {
+    RefuseTwinSuiteFiles(folder_);
     settings_.write({{Setting::RunMode, NumberOf(RunMode::Desk)}, {Setting::ColourScreen, 1}});
     RemoveFile(folder_.locate(exportFileName));
 }

@@ -29,7 +29,8 @@ public:
 
     bool suiteIsRunning() const;
     /// Keeps the run mode of the front end and the colour screen in the settings, as it does before every
-    /// start of the suite, and discards the export of the last study.
+    /// start of the suite, and discards the export of the last study. Where two of the suite's files differ
+    /// only in case, the suite would not start: then it changes nothing.
     void prepareForNewStudy() const;
 
     /// What the suite had printed when it was last left, however it ended. That it printed nothing is an

@@ -4,6 +4,7 @@
 #include "core/lib/base/typed_number.h"
 #include "desk/windows/line_list.h"
 #include "desk/windows/messages.h"
+#include "desk/windows/note_windows.h"
 #include "desk/windows/notes.h"
 #include "desk/windows/wait_window.h"
 
@@ -18,7 +19,7 @@ ExportWindow::ExportWindow(QWidget* owner, const Desk& desk, Single pageLines)
     addLabel(u"Πλήθος γραμμών στην σελίδα WORD", {1200, 3480, 1815, 375});
     addButton(u"OK", {3120, 3480, 855, 375}, [this] { exportPrintout(); })->setDefault(true);
     addButton(u"Άκυρο", {4200, 3480, 855, 375}, [this] { cancel(); });
-    add<LineList>({120, 120, 4935, 3180})->setLines(exportAdvice);
+    add<LineList>({120, 120, 4935, 3180})->setLines(NamingTheFolder(exportAdvice, desk.folder()));
 }
 
 Single ExportWindow::typedPageLines() const {

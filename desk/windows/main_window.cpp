@@ -212,7 +212,7 @@ void MainWindow::chooseFont() {
 
 void MainWindow::openNote(const NoteWindow::Layout& note) {
     hidePreview();
-    NoteWindow(this, note).exec();
+    NoteWindow(this, note, desk_.folder()).exec();
 }
 
 void MainWindow::preview(PreviewMode mode) {

@@ -1,7 +1,10 @@
 #include "desk/windows/note_windows.h"
 
+#include <filesystem>
+
 #include "desk/windows/line_list.h"
 #include "desk/windows/notes.h"
+#include "platform/unicode.h"
 
 namespace zu::desk {
 
@@ -23,9 +26,24 @@ constexpr NoteWindow::Layout printingNote = {
     .button = {2880, 4920, 855, 375},
 };
 
-NoteWindow::NoteWindow(QWidget* owner, const Layout& layout) : Window(owner, layout.caption, layout.place) {
+NoteWindow::NoteWindow(QWidget* owner, const Layout& layout, const Folder& office)
+    : Window(owner, layout.caption, layout.place) {
     addButton(layout.buttonCaption, layout.button, [this] { hide(); })->setDefault(true);
-    add<LineList>(layout.list)->setLines(layout.advice);
+    add<LineList>(layout.list)->setLines(NamingTheFolder(layout.advice, office));
+}
+
+std::vector<Text> NamingTheFolder(Lines lines, const Folder& office) {
+    Path path = std::filesystem::absolute(office.path() / ".").lexically_normal();
+    if (!path.has_filename()) path = path.parent_path();
+    const Text folder = FromUtf8(path.native());
+    std::vector<Text> named;
+    for (const TextView line : lines) {
+        Text& text = named.emplace_back(line);
+        if (const auto place = text.find(officeFolderPlace); place != Text::npos) {
+            text.replace(place, officeFolderPlace.size(), folder);
+        }
+    }
+    return named;
 }
 
 }  // namespace zu::desk

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "desk/windows/window.h"
+#include "platform/folder.h"
 
 namespace zu::desk {
 
@@ -16,8 +19,11 @@ public:
         Place button;
     };
 
-    NoteWindow(QWidget* owner, const Layout& layout);
+    NoteWindow(QWidget* owner, const Layout& layout, const Folder& office);
 };
+
+/// The lines, with the path of the office's folder where they name it.
+std::vector<Text> NamingTheFolder(Lines lines, const Folder& office);
 
 /// How to type Latin letters in the suite.
 extern const NoteWindow::Layout keyboardNote;

@@ -6,6 +6,9 @@
 
 namespace zu::desk {
 
+/// Where a text names the office's folder, the window shows the folder's path in place of this.
+inline constexpr TextView officeFolderPlace = u"{office}";
+
 inline constexpr TextView liabilityNotice[] = {
     u"              Π Α Ρ Α Τ Η Ρ Η Σ Η",
     u"              Το πρόγραμμα εγγυάται μόνον την ακρίβεια των μαθηματικών πράξεων.  Η ορθή επιλογή των",
@@ -131,7 +134,7 @@ inline constexpr TextView printingAdvice[] = {
     u"      σας λύσει το πρόβλημα. Εάν αποτύχετε δοκιμάστε το εξής:",
     u"   2. Ανοίξτε το KEIM-DOS με το WORD:",
     u"      Καλέστε το πρόγραμμα WORD της Microsoft και ανοίξτε με αυτό ",
-    u"      το αρχείο KEIM-DOS (βρίσκεται στον φάκελο C:\\Program Files\\Zu-desk)",
+    u"      το αρχείο KEIM-DOS (βρίσκεται στον φάκελο {office})",
     u"      Εάν η έκδοση του WORD που έχετε, διαθέτει την δυνατότητα",
     u"      να διαβάζει αρχεία DOS, έχετε λύσει το πρόβλημα της εκτύπωσης.",
     u"   3. Σαν τελευταία επιλογή, το πρόγραμμα σας δίνει την δυνατότητα να",
@@ -143,7 +146,7 @@ inline constexpr TextView printingAdvice[] = {
 inline constexpr TextView exportAdvice[] = {
     u"Μπορείτε να μετατρέψετε τα έντυπα που δημιουργήσατε στο",
     u"περιβάλλον DOS, σε ένα αρχείο με όνομα Vu-dovu.",
-    u"Το Vu-dovu δημιουργείται στον φάκελο C:\\Program Files\\Zu-desk",
+    u"Το Vu-dovu δημιουργείται στον φάκελο {office}",
     u"Το αρχείο αυτό στην συνέχεια μπορείτε να το παραλάβετε",
     u"με το πρόγραμμα WORD, να το επεξεργαστείτε κατάλληλα",
     u"και να το στείλετε για εκτύπωση μέσω του WORD.",

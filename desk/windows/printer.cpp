@@ -81,10 +81,22 @@ Drawing PdfOf(const Document& document, const QPageSize& pageSize) {
     return {pdf.data().toStdString(), pages.size()};
 }
 
+/// Where the print service has several printers and none is the default: how to make one of them the
+/// default, for the front end and for lp alike.
+Text HowToChoose(const std::vector<std::string>& printers) {
+    if (printers.empty()) return {};
+    std::string names;
+    for (const std::string& printer : printers) names += (names.empty() ? "" : ", ") + printer;
+    const Text first = FromUtf8(printers.front());
+    return u"\n\nΚανένας από τους εκτυπωτές " + FromUtf8(names) + u" δεν είναι ο προεπιλεγμένος.\n" +
+           u"Για να γίνει ο " + first + u", δώστε σε ένα τερματικό:\nlpoptions -d " + first;
+}
+
 /// Returns what the user is told of where the printout went: to which printer, or into which PDF where there
 /// is none. The print service may keep the windows waiting for seconds, so they go on answering meanwhile.
 Text Deliver(QWidget* owner, const Document& document, const Folder& folder) {
-    const std::optional<Printer> printer = AwaitAside(owner, printWait, [] { return FindDefaultPrinter(); });
+    const DefaultPrinter found = AwaitAside(owner, printWait, [] { return FindDefaultPrinter(); });
+    const std::optional<Printer>& printer = found.printer;
     const QPageSize pageSize = PageSizeOf(document.paper, printer);
     const Drawing drawing = [&] {
         const BusyPointer busy;
@@ -106,7 +118,7 @@ Text Deliver(QWidget* owner, const Document& document, const Folder& folder) {
         const Path path = folder.locate(Path(document.fileName).replace_extension("PDF").u16string());
         ReplaceFile(path, drawing.pdf, Durability::OnDisk);
         return u"Δεν βρέθηκε προεπιλεγμένος εκτυπωτής.\nΗ εκτύπωση γράφτηκε στο αρχείο\n" +
-               FromUtf8(std::filesystem::absolute(path).native());
+               FromUtf8(std::filesystem::absolute(path).native()) + HowToChoose(found.undecided);
     } catch (const FileError& error) {
         throw PrinterFault(error.what());
     }

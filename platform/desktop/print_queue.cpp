@@ -144,11 +144,11 @@ bool SendDocument(http_t* http, const PrintJob& job, int number) {
 
 }  // namespace
 
-std::optional<Printer> FindDefaultPrinter() {
+DefaultPrinter FindDefaultPrinter() {
     Connection service;
     if (!service.reached()) {
         if (APrinterIsNamed()) throw PrinterFault("the print service cannot be reached");
-        return std::nullopt;
+        return {};
     }
     std::string name = UsersDefault();
     if (name.empty()) {
@@ -158,9 +158,14 @@ std::optional<Printer> FindDefaultPrinter() {
     }
     const Response answer = service.ask(RequestFor(IPP_OP_CUPS_GET_PRINTERS));
     const std::vector<Printer> printers = PrintersIn(answer.get());
-    if (name.empty()) return printers.size() == 1 ? std::optional(printers.front()) : std::nullopt;
+    if (name.empty() && printers.size() == 1) return {.printer = printers.front()};
+    if (name.empty()) {
+        DefaultPrinter none;
+        for (const Printer& printer : printers) none.undecided.push_back(printer.name);
+        return none;
+    }
     for (const Printer& printer : printers) {
-        if (printer.name == name) return printer;
+        if (printer.name == name) return {.printer = printer};
     }
     throw PrinterFault("the print service has no printer " + name);
 }

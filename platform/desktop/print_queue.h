@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/file.h"
 
@@ -26,10 +27,19 @@ struct Printer {
     double paperLength = 0;
 };
 
-/// The default printer, or the only one. None when this machine has no print service and names no printer,
-/// or when its print service has no printer or several without a default. A print service that cannot be
-/// reached although a printer is named, or that keeps silent, is a PrinterFault.
-std::optional<Printer> FindDefaultPrinter();
+/// Where a printout goes unless the user names a printer.
+struct DefaultPrinter {
+    /// The default printer, or the only one. None when this machine has no print service and names no
+    /// printer, or when its print service has no printer or several without a default.
+    std::optional<Printer> printer;
+    /// The names of the several printers without a default, in the service's order, of which the user can
+    /// make one the default.
+    std::vector<std::string> undecided;
+};
+
+/// A print service that cannot be reached although a printer is named, or that keeps silent, is a
+/// PrinterFault.
+DefaultPrinter FindDefaultPrinter();
 
 struct PrintJob {
     std::string printer;

@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <optional>
 #include <thread>
+#include <tuple>
 
 #include "platform/file.h"
 #include "platform/folder.h"
+#include "platform/unicode.h"
 #include "tests/support/scratch_folder.h"
 
 namespace zu {
@@ -132,6 +134,30 @@ TEST(Folder, MatchesNamesInAnyCaseAndMakesNewOnesInCapitals) {
     EXPECT_EQ(folder.locate(u"arx-Ά"), scratch / "Arx-ά");
     EXPECT_EQ(folder.locate(u"arx-a"), scratch / "ARX-A");
     EXPECT_THAT(folder.list(u"ARX-"), ElementsAre(u"ARX-A2", u"arx-b", u"Arx-ά"));
+}
+
+TEST(Folder, ChoosesNeitherOfTwoNamesThatDifferOnlyInCase) {
+    const ScratchFolder scratch;
+    for (const char* name : {"arx-0", "ARX-0", "ARX-01", "Arx-νέο", "ARX-ΝΈΟ", "Ika"})
+        scratch.write(name, "");
+    const Folder folder(scratch.path());
+    for (const auto& [name, first, second] :
+         {std::tuple{u"Arx-0", "ARX-0", "arx-0"}, {u"arx-Νέο", "ARX-ΝΈΟ", "Arx-νέο"}}) {
+        try {
+            folder.locate(name);
+            ADD_FAILURE() << first << " and " << second << " are taken for one";
+        } catch (const AmbiguousFileName& error) {
+            EXPECT_EQ(error.path(), scratch / first);
+            EXPECT_EQ(error.twin(), scratch / second);
+            EXPECT_EQ(error.reason(),
+                      u"Υπάρχει και το " + FromUtf8(second) + u", και δεν ξέρω ποιο από τα δύο εννοείτε.");
+        }
+    }
+    EXPECT_EQ(folder.locate(u"ARX-01"), scratch / "ARX-01");
+    EXPECT_EQ(folder.locate(u"IKA"), scratch / "Ika");
+
+    EXPECT_NO_THROW(folder.refuseTwins(folder.list(u"ARX-01")));
+    EXPECT_THROW(folder.refuseTwins(folder.list(u"ARX-")), AmbiguousFileName);
 }
 
 }  // namespace

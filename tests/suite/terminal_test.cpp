@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -51,9 +52,27 @@ Bytes FrontEndSettings() {
     return records;
 }
 
+/// The notice, in its three lines.
 std::string TooSmall(int columns, int rows) {
-    return "Το πρόγραμμα χρειάζεται τερματικό 80 × 25, και αυτό είναι " + std::to_string(columns) + " × " +
-           std::to_string(rows) + ".";
+    return "Το πρόγραμμα χρειάζεται τερματικό 80 × 25.\nΜεγαλώστε το παράθυρο: τώρα είναι " +
+           std::to_string(columns) + " × " + std::to_string(rows) +
+           ".\nΌ,τι πληκτρολογείτε ως τότε δεν λαμβάνεται υπόψη.";
+}
+
+/// The program that the shell of the terminal runs now.
+pid_t ProgramIn(const TmuxTerminal& terminal) {
+    const std::vector<Process> tree =
+        ProcessTree(std::stoi(terminal.tmux({"display-message", "-p", "#{pane_pid}"})));
+    return tree.size() > 1 ? tree[1].id : 0;
+}
+
+/// What the process has read so far, from files and terminals alike, in bytes.
+std::size_t BytesRead(pid_t process) {
+    std::ifstream io("/proc/" + std::to_string(process) + "/io");
+    std::string key;
+    std::size_t bytes = 0;
+    io >> key >> bytes;  // rchar comes first
+    return bytes;
 }
 
 /// Also when tmux has not yet collected its status.
@@ -87,7 +106,7 @@ TEST_F(RealTerminal, TakesTypedAheadKeysAndSurvivesAResizeAndAStop) {
 
 // The main menu needs 24 rows, but the particulars of an engineer, the forms menu and others write on the
 // 25th, and on 24 rows would push their first out of sight.
-TEST_F(RealTerminal, TooSmallSaysSoInOneLineAndGoesOnAsItWasOnceLargeEnough) {
+TEST_F(RealTerminal, TooSmallSaysSoAndGoesOnAsItWasOnceLargeEnoughWithoutWhatWasTypedBlind) {
     terminal.type({"ZU-INTRO; echo status $?"});
     ASSERT_TRUE(terminal.shows(startQuestion));
     terminal.type({"0"});
@@ -98,20 +117,29 @@ TEST_F(RealTerminal, TooSmallSaysSoInOneLineAndGoesOnAsItWasOnceLargeEnough) {
     const auto onlyTheNotice = [&](int columns, int rows) {
         return Eventually([&] {
             return terminal.screen() ==
-                   TooSmall(columns, rows) + std::string(static_cast<std::size_t>(rows), '\n');
+                   TooSmall(columns, rows) + std::string(static_cast<std::size_t>(rows - 2), '\n');
         });
     };
 
-    for (const auto& [columns, rows] : {std::pair{80, 24}, {79, 25}, {120, 12}}) {
+    for (const auto& [columns, rows] : {std::pair{80, 24}, {79, 25}, {120, 12}, {60, 20}}) {
         terminal.tmux({"resize-window", "-x", std::to_string(columns), "-y", std::to_string(rows)});
         EXPECT_TRUE(onlyTheNotice(columns, rows)) << terminal.screen();
     }
     terminal.tmux({"resize-window", "-x", "80", "-y", "25"});
     EXPECT_TRUE(Eventually([&] { return terminal.screen() == menu; })) << terminal.screen();
 
-    // What is typed meanwhile waits for the screen: the price of option 1, which is then kept.
+    // What is typed under the notice is dropped: here the price of option 1, and the answer that would keep
+    // it. What was typed before it, the 1, waits for the screen.
     terminal.tmux({"resize-window", "-x", "80", "-y", "24"});
     ASSERT_TRUE(onlyTheNotice(80, 24));
+    const pid_t suite = ProgramIn(terminal);
+    const std::size_t readBefore = BytesRead(suite);
+    terminal.type({"", "118", "1"});
+    ASSERT_TRUE(Eventually([&] { return BytesRead(suite) >= readBefore + 7; }));
+    terminal.tmux({"resize-window", "-x", "80", "-y", "25"});
+    EXPECT_TRUE(Eventually([&] { return terminal.screen() == menu; })) << terminal.screen();
+    EXPECT_EQ(SettingsFile(Folder(office.path())).read()[Setting::StartingPrice], 0);
+
     terminal.type({"", "118", "1"});
     terminal.tmux({"resize-window", "-x", "90", "-y", "30"});
     EXPECT_TRUE(terminal.shows("ETA= 118\n"));
@@ -267,6 +295,30 @@ TEST_F(RealTerminal, ATerminalThatCannotPlaceTheCursorIsToldSoInOneLine) {
         EXPECT_TRUE(terminal.shows(startQuestion)) << command;
         terminal.type({"0", "20"});
         EXPECT_TRUE(terminal.shows("ended 0")) << command;
+    }
+}
+
+// A folder copied from a disk that ignores case can hold one file twice, and either may hold the office's
+// work: the suite touches neither of them, nor anything else.
+TEST(NoTerminal, TwoFilesThatDifferOnlyInCaseAreNamedAndTheSuiteEndsBeforeItTouchesAnything) {
+    for (const auto& [capitals, other] :
+         {std::pair{"IKA", "ika"}, {"ST-MHX", "St-Mhx"}, {"ARX-0", "arx-0"}}) {
+        const ScratchFolder office;
+        office.write(capitals, "one");
+        office.write(other, "other");
+        office.write("." + std::string(other) + ".new", "a draft");
+        const std::vector<std::string> names = office.names();
+
+        const std::string suite = ZU_BUILD_FOLDER "/bin/ZU-INTRO";
+        const CommandResult result =
+            RunCommand({"sh", "-c", "cd \"$0\" && exec \"$1\" </dev/null 2>&1", office.path(), suite});
+        EXPECT_FALSE(result.succeeded);
+        EXPECT_EQ(result.output, "Σφάλμα στο αρχείο " + std::string(capitals) + ": Υπάρχει και το " + other +
+                                     ", και δεν ξέρω ποιο από τα δύο εννοείτε.\nΜετονομάστε ή μετακινήστε το "
+                                     "ένα από τα δύο, και ξεκινήστε πάλι το πρόγραμμα.\n");
+        EXPECT_EQ(office.names(), names);
+        EXPECT_EQ(office.read(capitals), "one");
+        EXPECT_EQ(office.read(other), "other");
     }
 }
 

@@ -153,7 +153,9 @@ bool IsArchiveName(TextView name) {
 }
 
 std::vector<Text> ArchiveFileNames(const Folder& folder) {
-    return folder.list(archiveFileNamePrefix);
+    std::vector<Text> names = folder.list(archiveFileNamePrefix);
+    folder.refuseTwins(names);
+    return names;
 }
 
 Folder AreaFolder(const Folder& home, TextView area) {

@@ -55,7 +55,7 @@ private:
 /// A name must not lead out of its folder.
 bool IsArchiveName(TextView name);
 
-/// The file names of the archives in a folder, in order.
+/// The file names of the archives in a folder, in order. Two that differ only in case are AmbiguousFileName.
 std::vector<Text> ArchiveFileNames(const Folder& folder);
 
 /// The folder that an archive area names, from `home` unless it begins with a separator. Both "\" and "/"

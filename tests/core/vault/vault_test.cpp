@@ -223,6 +223,30 @@ TEST_F(Vault, ChangesArchiveAndAreaOnlyToOnesThatOpen) {
     EXPECT_EQ(study.archiveSlot, 0);
 }
 
+TEST_F(Vault, NeitherListsNorOpensEitherOfTwoArchivesThatDifferOnlyInCase) {
+    std::filesystem::create_directory(scratch / "old");
+    const Bytes one = SlotBytes().withEveryMark().put(35, 1, "A").bytes;
+    const Bytes other = SlotBytes().withEveryMark().put(35, 1, "B").bytes;
+    scratch.write("old/ARX-0", one);
+    scratch.write("old/ARX-1", one);
+    scratch.write("old/arx-1", other);
+    const auto refused = [&] {
+        return shown(" Σφάλμα στο αρχείο " + (scratch / "old/ARX-1").native() +
+                     "\n Υπάρχει και το arx-1, και δεν ξέρω ποιο από τα δύο εννοείτε.\n");
+    };
+
+    visit({"*", "OLD", "3", ""});
+    EXPECT_TRUE(refused());
+    EXPECT_EQ(study.archiveArea, u"OLD\\");
+    visit({"1", "1", ""});
+    EXPECT_TRUE(refused());
+    EXPECT_EQ(study.archiveName, u"0");
+
+    EXPECT_THAT(scratch.names(), ElementsAre("ARX-0", "old"));
+    EXPECT_EQ(scratch.read("old/ARX-1"), one);
+    EXPECT_EQ(scratch.read("old/arx-1"), other);
+}
+
 TEST_F(Vault, AStudyCanStillBeSavedWhenItsAreaIsGone) {
     study.archiveArea = u"STICK\\";
     study.archiveSlot = 2;

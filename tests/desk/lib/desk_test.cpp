@@ -144,5 +144,15 @@ TEST_F(DeskFiles, ChangesOnlyItsOwnSettings) {
     EXPECT_EQ(settings.read()[Setting::PaperSize], 1);
 }
 
+TEST_F(DeskFiles, PreparesNoStudyWhereTwoFilesOfTheSuiteDifferOnlyInCase) {
+    scratch.write("ARX-0", "one");
+    scratch.write("arx-0", "other");
+    scratch.write("VU-DOVU.DOC", "old");
+
+    EXPECT_THROW(desk.prepareForNewStudy(), AmbiguousFileName);
+
+    EXPECT_THAT(scratch.names(), ElementsAre("ARX-0", "VU-DOVU.DOC", "arx-0"));
+}
+
 }  // namespace
 }  // namespace zu::desk

@@ -5,6 +5,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -38,11 +39,29 @@ void Answer(http_t* http, ipp_t* response) {
     }
 }
 
-/// Answers the requests that come over one connection, until the client closes it.
-void Serve(http_t* http, const std::string& printer, const std::function<void(Bytes)>& keep) {
+/// Describes the printer in the response, as a group of its own.
+void AddPrinter(ipp_t* response, const std::string& printer) {
     char uri[1024];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
                      "/printers/%s", printer.c_str());
+    if (ippFindAttribute(response, "printer-name", IPP_TAG_NAME)) ippAddSeparator(response);
+    ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-name", nullptr, printer.c_str());
+    ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "media-default", nullptr, "iso_a4_210x297mm");
+    ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_URI, "printer-uri-supported", nullptr, uri);
+}
+
+/// The printer of those that the request names by its URI, or the first.
+const std::string& AskedFor(ipp_t* request, const std::vector<std::string>& printers) {
+    const char* uri = ippGetString(ippFindAttribute(request, "printer-uri", IPP_TAG_URI), 0, nullptr);
+    const std::string_view asked = uri ? std::string_view(uri) : "";
+    const auto named = std::ranges::find_if(
+        printers, [&](const std::string& printer) { return asked.ends_with("/printers/" + printer); });
+    return named != printers.end() ? *named : printers.front();
+}
+
+/// Answers the requests that come over one connection, until the client closes it.
+void Serve(http_t* http, const std::vector<std::string>& printers, bool firstIsDefault,
+           const std::function<void(Bytes)>& keep) {
     char resource[1024];
     while (httpReadRequest(http, resource, sizeof resource) == HTTP_STATE_POST) {
         http_status_t status;
@@ -55,13 +74,16 @@ void Serve(http_t* http, const std::string& printer, const std::function<void(By
         ipp_t* response = ippNewResponse(request);
         switch (ippGetOperation(request)) {
         case IPP_OP_CUPS_GET_DEFAULT:
-        case IPP_OP_CUPS_GET_PRINTERS:
-        case IPP_OP_GET_PRINTER_ATTRIBUTES:
-            ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-name", nullptr, printer.c_str());
-            ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "media-default", nullptr,
-                         "iso_a4_210x297mm");
-            ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_URI, "printer-uri-supported", nullptr, uri);
+            if (firstIsDefault) {
+                AddPrinter(response, printers.front());
+            } else {
+                ippSetStatusCode(response, IPP_STATUS_ERROR_NOT_FOUND);
+            }
             break;
+        case IPP_OP_CUPS_GET_PRINTERS:
+            for (const std::string& printer : printers) AddPrinter(response, printer);
+            break;
+        case IPP_OP_GET_PRINTER_ATTRIBUTES: AddPrinter(response, AskedFor(request, printers)); break;
         case IPP_OP_CREATE_JOB: ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_INTEGER, "job-id", 1); break;
         case IPP_OP_SEND_DOCUMENT: keep(std::move(document)); break;
         default: ippSetStatusCode(response, IPP_STATUS_ERROR_OPERATION_NOT_SUPPORTED);
@@ -87,15 +109,15 @@ int ListenOn(const Path& socketPath) {
     return listener;
 }
 
-TestPrinter::TestPrinter(const Path& socketPath, std::string name)
-    : name_(std::move(name)), socket_(ListenOn(socketPath)) {
+TestPrinter::TestPrinter(const Path& socketPath, std::vector<std::string> printers, bool firstIsDefault)
+    : printers_(std::move(printers)), firstIsDefault_(firstIsDefault), socket_(ListenOn(socketPath)) {
     server_ = std::thread([this] {
         // One connection at a time is enough for the front end.
         const auto keep = [this](Bytes document) {
             const std::lock_guard lock(mutex_);
             documents_.push_back(std::move(document));
         };
-        while (http_t* http = httpAcceptConnection(socket_, 1)) Serve(http, name_, keep);
+        while (http_t* http = httpAcceptConnection(socket_, 1)) Serve(http, printers_, firstIsDefault_, keep);
     });
 }
 

@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <ctime>
+#include <sstream>
+
 #include "core/lib/base/code_page.h"
 #include "platform/desktop/print_queue.h"
 #include "tests/desk/support/host.h"
@@ -19,6 +22,7 @@
 namespace zu::desk {
 namespace {
 
+using testing::Contains;
 using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -58,7 +62,8 @@ protected:
                 (button ? button : box->button(QMessageBox::Ok))->click();
             }
         });
-        answerer_->start();
+        // An interval of its own, or it would take a whole processor while a window waits.
+        answerer_->start(std::chrono::milliseconds(10));
     }
 
     void start() { mainWindow.emplace(folder).show(); }
@@ -122,7 +127,7 @@ TEST_F(Windows, HaveRoomForAllTheirTexts) {
     start();
     ExpectNothingClipped(*mainWindow);
     for (const NoteWindow::Layout& layout : {keyboardNote, printingNote}) {
-        NoteWindow note(nullptr, layout);
+        NoteWindow note(nullptr, layout, folder);
         note.show();
         ExpectNothingClipped(note);
     }
@@ -131,6 +136,34 @@ TEST_F(Windows, HaveRoomForAllTheirTexts) {
         ExpectNothingClipped(*otherWindow());
         click(close);
     }
+}
+
+/// The lines of the first list of a window.
+std::vector<std::string> ListedLines(const QWidget& window) {
+    const QAbstractItemModel* model = window.findChild<QListView*>()->model();
+    std::vector<std::string> lines;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        lines.push_back(model->index(row, 0).data().toString().toStdString());
+    }
+    return lines;
+}
+
+TEST_F(Windows, NameTheOfficesFolderAsTheFolderOfThePrintoutAndOfTheExport) {
+    const std::string folderPath = scratch.path().native();
+    const NoteWindow note(nullptr, printingNote, Folder(scratch.path()));
+    EXPECT_THAT(ListedLines(note),
+                Contains("      το αρχείο KEIM-DOS (βρίσκεται στον φάκελο " + folderPath + ")"));
+    start();
+    click("Vu-dovu");
+    EXPECT_THAT(ListedLines(*otherWindow()), Contains("Το Vu-dovu δημιουργείται στον φάκελο " + folderPath));
+
+    // The front end in the office's folder, as scripts/run starts it.
+    const Path here = std::filesystem::current_path();
+    std::filesystem::current_path(scratch.path());
+    const NoteWindow started(nullptr, printingNote, Folder());
+    std::filesystem::current_path(here);
+    EXPECT_THAT(ListedLines(started), Contains("      το αρχείο KEIM-DOS (βρίσκεται στον φάκελο " +
+                                               std::filesystem::canonical(scratch.path()).native() + ")"));
 }
 
 TEST_F(Windows, DoNothingWhenANoteIsCancelled) {
@@ -239,6 +272,44 @@ TEST_F(Windows, SayOnWhichPrinterAndOnHowManyPagesThePrintoutWent) {
     EXPECT_EQ(printer.documents().size(), 2u);
 }
 
+/// The line of the README that begins so.
+std::string ReadmeLine(const std::string& beginning) {
+    std::istringstream readme(ContentOf(Path(ZU_TESTS_FOLDER) / "../README.md"));
+    for (std::string line; std::getline(readme, line);) {
+        if (line.starts_with(beginning)) return line;
+    }
+    ADD_FAILURE() << "No line of the README begins with " << beginning;
+    return "false";
+}
+
+TEST_F(Windows, TellHowToMakeOneOfSeveralPrintersTheDefaultAndPrintOnItOnceTheReadmeHasDoneSo) {
+    scratch.write("KEIM-DOS.TXT", "a\r\n");
+    const TestPrinter service(scratch / "cups.sock", {"Drawings", "Office"}, false);
+    qputenv("CUPS_SERVER", (scratch / "cups.sock").c_str());
+    // lpoptions keeps the choice among the options of the user, or of the machine for root.
+    const ScratchFolder home;
+    const ScratchFolder machine;
+    const QByteArray ownHome = qgetenv("HOME");
+    qputenv("HOME", home.path().c_str());
+    qputenv("CUPS_SERVERROOT", machine.path().c_str());
+    start();
+
+    EXPECT_THAT(click("Εκτύπωση"),
+                ElementsAre("Δεν βρέθηκε προεπιλεγμένος εκτυπωτής.\nΗ εκτύπωση γράφτηκε στο αρχείο\n" +
+                            (scratch / "KEIM-DOS.PDF").native() +
+                            "\n\nΚανένας από τους εκτυπωτές Drawings, Office δεν είναι ο προεπιλεγμένος.\n"
+                            "Για να γίνει ο Drawings, δώστε σε ένα τερματικό:\nlpoptions -d Drawings"));
+    const auto printedByLp = [] { return RunCommand({"sh", "-c", "echo a | lp 2>&1"}).output; };
+    EXPECT_EQ(printedByLp(), "lp: Error - No default destination.\n");
+    const std::string choice = ReadmeLine("lpoptions -d ");
+    const CommandResult chosen = RunCommand({"sh", "-c", choice});
+    EXPECT_TRUE(chosen.succeeded) << choice << ": " << chosen.output;
+    EXPECT_THAT(click("Εκτύπωση"), ElementsAre("Η εκτύπωση στάλθηκε στον εκτυπωτή\nOffice\nΣελίδες: 1"));
+    EXPECT_THAT(printedByLp(), HasSubstr("Office"));
+    EXPECT_EQ(service.documents().size(), 2u);
+    qputenv("HOME", ownHome);
+}
+
 TEST_F(Windows, PreviewTheFirstTwentyLinesOrTheWholeText) {
     Bytes pagesOfOneLine;
     for (int page = 0; page < 30; ++page) pagesOfOneLine += "a\r\n\f";
@@ -299,11 +370,16 @@ TEST_F(Windows, TellAPrintServiceThatDoesNotAnswerFromAMachineWithoutPrinters) {
     clock.callOnTimeout([&] { ++ticks; });
     clock.start(std::chrono::milliseconds(100));
     const auto begun = std::chrono::steady_clock::now();
+    const std::clock_t processorBefore = std::clock();
     EXPECT_THAT(click("Εκτύπωση"), fault);
     const auto waited = std::chrono::steady_clock::now() - begun;
+    const auto processorTime =
+        std::chrono::duration<double>(double(std::clock() - processorBefore) / CLOCKS_PER_SEC);
     EXPECT_GE(waited, printServicePatience);
     EXPECT_LE(waited, printServicePatience + std::chrono::seconds(3));
     EXPECT_GE(ticks, 40);
+    // The windows wait for the service, and so does the test: neither spins.
+    EXPECT_LT(processorTime, waited / 5);
     EXPECT_TRUE(mainWindow->isVisible());
     EXPECT_FALSE(scratch.has("KEIM-DOS.PDF"));
 }
