@@ -79,6 +79,14 @@ Text ExponentForm(const Decimal& number) {
            Text(digits.begin(), digits.end());
 }
 
+/// Whether the text ends in an "=" or in an "x" that stands alone, a sign of multiplication.
+bool IsFormulaSign(TextView before) {
+    const char16_t last = before.back();
+    if (last == u'=') return true;
+    const bool alone = before.size() == 1 || before[before.size() - 2] == u' ';
+    return (last == u'x' || last == u'X') && alone;
+}
+
 }  // namespace
 
 Text BareNumber(Single value) {
@@ -107,12 +115,15 @@ Text Picture(TextView picture, Single value) {
     if (decimals > 0) form += u"." + number.digitsBetween(number.point, number.point + decimals);
 
     // A figure that fills its field would touch the picture's text before it, and one written whole
-    // beyond its field would run into the text on either side.
+    // beyond its field would run into the text on either side. Only an "=" or a sign of multiplication
+    // may touch a figure that fills its field, as a formula is written ("ΣΗΜΕΙΑ=12", "x20%"): a blank
+    // there would move the rest of the line out of its columns.
     const int room = Length(field) - Length(form);
     const auto end = first + field.size();
     const bool textBefore = first > 0 && picture[first - 1] != u' ';
     const bool textAfter = end < picture.size() && picture[end] != u' ';
-    if (room > 0 || (room == 0 && !textBefore)) {
+    const bool formulaBefore = first > 0 && IsFormulaSign(picture.substr(0, first));
+    if (room > 0 || (room == 0 && (!textBefore || formulaBefore))) {
         return Text(picture).replace(first, field.size(), Blanks(room) + form);
     }
     return Text(picture).replace(first, field.size(),

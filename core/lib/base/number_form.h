@@ -13,8 +13,9 @@ Text BareNumber(Single value);
 Text PlainNumber(Single value);
 
 /// The picture with its field ("###.##") replaced by the value: right-aligned, a half rounded away
-/// from zero. A value that fills the field is kept by a blank from the picture's text before it; one too
-/// wide for the field is written whole, kept by a blank from the picture's text on either side.
+/// from zero. A value that fills the field is kept by a blank from the picture's text before it, unless
+/// that is an "=" or a sign of multiplication; one too wide for the field is written whole, kept by a
+/// blank from the picture's text on either side.
 Text Picture(TextView picture, Single value);
 
 /// The label followed by the picture.
