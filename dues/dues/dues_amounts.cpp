@@ -1,5 +1,6 @@
 #include "dues/dues/dues_amounts.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include "core/lib/study/currency.h"
@@ -70,25 +71,27 @@ void AddDuties(const StudyBlock& study, DuesAmounts& amounts) {
 }
 
 void AddAdvanceAndTotals(const StudyBlock& study, DuesAmounts& amounts) {
-    // The advance is worked out in euro, and enters its total before it is cut to a single.
     const bool advanceDue = OwesOnBudget(study) && HasInsuredWages(study);
-    const Unrounded advance = advanceDue ? ComputeIkaAdvance(study).amount * CurrencyRate(study) : 0;
-    amounts.ikaAdvance = advance;
-    amounts.otherFundsTotal = advance + amounts.studyIncomeTax + amounts.studyVat + amounts.studyTee +
-                              amounts.supervisionIncomeTax + amounts.supervisionVat + amounts.supervisionTee;
+    amounts.ikaAdvance = advanceDue ? ComputeIkaAdvance(study).amount.amount() * CurrencyRate(study) : 0;
 
-    amounts.tsmedeTotal = amounts.workTsmede + amounts.studyTsmede + amounts.supervisionTsmede;
-    amounts.formFundsTotal = amounts.khContribution + amounts.workTee + amounts.workTsmede +
-                             amounts.studyTsmede + amounts.supervisionTsmede +
-                             amounts.municipalityContribution + amounts.publicFee + amounts.stampDuty +
-                             amounts.budgetStampDuty + amounts.ogaLevy;
+    const auto sum = [](std::initializer_list<Single> parts) {
+        Cents total;
+        for (const Single part : parts) total += Cents::Of(part);
+        return total;
+    };
+    amounts.otherFundsTotal =
+        sum({amounts.ikaAdvance, amounts.studyIncomeTax, amounts.studyVat, amounts.studyTee,
+             amounts.supervisionIncomeTax, amounts.supervisionVat, amounts.supervisionTee});
+    amounts.tsmedeTotal = sum({amounts.workTsmede, amounts.studyTsmede, amounts.supervisionTsmede});
+    amounts.formFundsTotal =
+        sum({amounts.khContribution, amounts.workTee, amounts.workTsmede, amounts.studyTsmede,
+             amounts.supervisionTsmede, amounts.municipalityContribution, amounts.publicFee,
+             amounts.stampDuty, amounts.budgetStampDuty, amounts.ogaLevy});
 
-    const Unrounded funds = amounts.formFundsTotal + amounts.otherFundsTotal +
-                            amounts.apartSupervisionTsmede + amounts.apartLevies;
-    const Unrounded fees = amounts.studyFeesTotal + amounts.supervisionFeesTotal;
-    amounts.fundsTotal = funds;
-    amounts.feesTotal = fees;
-    amounts.totalCost = fees + funds;
+    amounts.fundsTotal = amounts.formFundsTotal + amounts.otherFundsTotal +
+                         sum({amounts.apartSupervisionTsmede, amounts.apartLevies});
+    amounts.feesTotal = Cents::OfWhole(amounts.studyFeesTotal) + Cents::OfWhole(amounts.supervisionFeesTotal);
+    amounts.totalCost = amounts.feesTotal + amounts.fundsTotal;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lib/base/cents.h"
 #include "core/lib/study/contributions.h"
 #include "core/lib/study/study_block.h"
 
@@ -36,12 +37,13 @@ struct DuesAmounts : BudgetContributions {
     Single apartSupervisionTsmede;
     Single apartLevies;
 
-    Single tsmedeTotal;
-    Single formFundsTotal;
-    Single otherFundsTotal;
-    Single fundsTotal;
-    Single feesTotal;
-    Single totalCost;
+    // Each total is the sum of the figures that the sheet prints of its parts.
+    Cents tsmedeTotal;
+    Cents formFundsTotal;
+    Cents otherFundsTotal;
+    Cents fundsTotal;
+    Cents feesTotal;
+    Cents totalCost;
 };
 
 /// Whether the work has both IKA percents to pay and day-wages to pay them on.

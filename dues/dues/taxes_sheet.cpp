@@ -16,7 +16,8 @@ constexpr TextView formFundsLabel = u"ΣΥΝΟΛΟ ΤΑΜΕΙΩΝ ΠΟΛΥΧΡΩ
 constexpr TextView apartTsmedeLabel = u"ΤΣΜΕΔΕ Επίβλεψης=";
 constexpr TextView apartLeviesLabel = u"Παράβ.+χαρτ.+ΟΓΑ=";
 
-Text Item(TextView label, Single amount) {
+template <typename Amount>
+Text Item(TextView label, Amount amount) {
     return Picture(label, u"#####.##", amount);
 }
 
@@ -74,7 +75,7 @@ void WriteColumns(LineWriter& out, const DuesAmounts& amounts, TextView sumRule)
 }
 
 void DrawSummary(Screen& screen, const DuesAmounts& amounts) {
-    const auto total = [](TextView label, Single amount) { return Picture(label, u"########", amount); };
+    const auto total = [](TextView label, auto amount) { return Picture(label, u"########", amount); };
     const auto apart = [&](TextView label, Single amount) {
         return amounts.apartSupervisionTsmede != 0 ? Text(label) + PlainNumber(amount) : Text();
     };
@@ -108,7 +109,7 @@ void DrawFines(Screen& screen, const LawFines& fines, bool besideIsFree) {
 }
 
 void PrintSummary(LineWriter& out, const DuesAmounts& amounts) {
-    const auto total = [](TextView label, Single amount) { return Picture(label, u"#######", amount); };
+    const auto total = [](TextView label, auto amount) { return Picture(label, u"#######", amount); };
     out.line(total(u"        ΑΜΟΙΒΗ   ΜΕΛΕΤΗΣ =", amounts.studyFeesTotal));
     out.line(total(u"        ΑΜΟΙΒΗ ΕΠΙΒΛΕΨΗΣ =", amounts.supervisionFeesTotal), u"       Σ Υ Ν Ο Π Τ Ι Κ Α");
     out.line(u"                                        =================");

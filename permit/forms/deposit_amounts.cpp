@@ -77,11 +77,11 @@ Single TsmedeFeeOf(const StudyBlock& study, EngineerNumber engineer) {
 
 void AddTsmedeShares(DepositAmounts& amounts, const StudyBlock& study, int engineerCount) {
     const Single percent = study.independentTsmede ? polytechnicPercent : tsmedePercent;
-    amounts.tsmedeTotal = amounts.workTsmede;
+    amounts.tsmedeTotal = Cents::Of(amounts.workTsmede);
     const auto charge = [&](EngineerNumber engineer, Single fee) {
-        const Unrounded part = PercentOf(fee, percent);
-        amounts.tsmedeTotal += part;
-        return TsmedeShare{engineer, fee, part};
+        const TsmedeShare share{engineer, fee, PercentOf(fee, percent)};
+        amounts.tsmedeTotal += Cents::Of(share.part);
+        return share;
     };
 
     Single namedFees;
@@ -104,13 +104,13 @@ void AddTsmedeShares(DepositAmounts& amounts, const StudyBlock& study, int engin
 
 void AddDutiesAndTotal(DepositAmounts& amounts, const StudyBlock& study) {
     amounts.publicFee = PublicFee(study, amounts);
-    amounts.stampDuty = StampDuty(amounts.workTee + amounts.tsmedeTotal);
+    amounts.stampDuty = StampDuty(amounts.workTee + amounts.tsmedeTotal.amount());
     amounts.budgetStampDuty = BudgetStampDuty(study, amounts.taxableBudget);
     amounts.ogaLevy = OgaLevy(amounts.stampDuty, amounts.budgetStampDuty);
 
     const Single municipality = PaysMunicipalityDirectly(study) ? Single() : amounts.municipalityContribution;
-    amounts.total = amounts.khContribution + amounts.workTee + municipality + amounts.publicFee +
-                    amounts.stampDuty + amounts.budgetStampDuty + amounts.ogaLevy;
+    amounts.total = Cents::Of(amounts.khContribution) + Cents::Of(amounts.workTee) + Cents::Of(municipality) +
+                    Cents::Of(amounts.publicFee) + amounts.stampDuties() + Cents::Of(amounts.ogaLevy);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ namespace zu::forms {
 namespace {
 
 /// An amount of the right-hand column, and what follows it on the line.
-Text Amount(Single amount, TextView after = u"") {
+template <typename Figure>
+Text Amount(Figure amount, TextView after = u"") {
     return Picture(u"######.##" + Text(after), amount);
 }
 

@@ -57,7 +57,7 @@ TEST(SharedRates, TheTaxesSheetAndTheDepositNoteAgree) {
         EXPECT_EQ(sheet.stampDuty, note.stampDuty) << name;
         EXPECT_EQ(sheet.budgetStampDuty, note.budgetStampDuty) << name;
         EXPECT_EQ(sheet.ogaLevy, note.ogaLevy) << name;
-        EXPECT_GT(sheet.tsmedeTotal, sheet.workTsmede) << name;
+        EXPECT_GT(sheet.tsmedeTotal, Cents::Of(sheet.workTsmede)) << name;
     }
 }
 

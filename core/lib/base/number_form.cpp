@@ -79,6 +79,29 @@ Text ExponentForm(const Decimal& number) {
            Text(digits.begin(), digits.end());
 }
 
+/// The picture with its field replaced by the magnitude `exact`, a minus sign before it when `negative`.
+Text PictureOf(TextView picture, const Decimal& exact, bool negative) {
+    const auto first = picture.find(u'#');
+    const TextView field = picture.substr(first, picture.rfind(u'#') - first + 1);
+    const auto point = field.find(u'.');
+    const int decimals = point == TextView::npos ? 0 : Length(field.substr(point + 1));
+
+    const Decimal number = Rounded(exact, exact.point + decimals);
+    Text form = negative && !number.digits.empty() ? u"-" : u"";
+    form += number.point > 0 ? number.digitsBetween(0, number.point) : u"0";
+    if (decimals > 0) form += u"." + number.digitsBetween(number.point, number.point + decimals);
+
+    const int room = Length(field) - Length(form);
+    if (room >= 0) return Text(picture).replace(first, field.size(), Blanks(room) + form);
+
+    // Written whole, a figure too wide for its field would run into the picture's own text.
+    const auto end = first + field.size();
+    const bool textBefore = first > 0 && picture[first - 1] != u' ';
+    const bool textAfter = end < picture.size() && picture[end] != u' ';
+    return Text(picture).replace(first, field.size(),
+                                 (textBefore ? u" " : u"") + form + (textAfter ? u" " : u""));
+}
+
 }  // namespace
 
 Text BareNumber(Single value) {
@@ -95,30 +118,24 @@ Text PlainNumber(Single value) {
 }
 
 Text Picture(TextView picture, Single value) {
-    const auto first = picture.find(u'#');
-    const TextView field = picture.substr(first, picture.rfind(u'#') - first + 1);
-    const auto point = field.find(u'.');
-    const int decimals = point == TextView::npos ? 0 : Length(field.substr(point + 1));
+    return PictureOf(picture, ExactDecimal(value), value < 0);
+}
 
-    const Decimal exact = ExactDecimal(value);
-    const Decimal number = Rounded(exact, exact.point + decimals);
-    Text form = value < 0 && !number.digits.empty() ? u"-" : u"";
-    form += number.point > 0 ? number.digitsBetween(0, number.point) : u"0";
-    if (decimals > 0) form += u"." + number.digitsBetween(number.point, number.point + decimals);
-
-    const int room = Length(field) - Length(form);
-    if (room >= 0) return Text(picture).replace(first, field.size(), Blanks(room) + form);
-
-    // Written whole, a figure too wide for its field would run into the picture's own text.
-    const auto end = first + field.size();
-    const bool textBefore = first > 0 && picture[first - 1] != u' ';
-    const bool textAfter = end < picture.size() && picture[end] != u' ';
-    return Text(picture).replace(first, field.size(),
-                                 (textBefore ? u" " : u"") + form + (textAfter ? u" " : u""));
+Text Picture(TextView picture, Cents amount) {
+    std::array<char, 64> form{};
+    const char* begin = form.data();
+    const char* end =
+        std::to_chars(form.begin(), form.end(), std::abs(amount.count()), std::chars_format::fixed, 0).ptr;
+    const Text digits(begin, end);
+    return PictureOf(picture, WithoutTrailingZeros({digits, Length(digits) - 2}), amount.count() < 0);
 }
 
 Text Picture(TextView label, TextView picture, Single value) {
     return Picture(Text(label) + Text(picture), value);
+}
+
+Text Picture(TextView label, TextView picture, Cents amount) {
+    return Picture(Text(label) + Text(picture), amount);
 }
 
 }  // namespace zu

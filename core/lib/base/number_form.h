@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lib/base/cents.h"
 #include "core/lib/base/single.h"
 #include "core/lib/base/text.h"
 
@@ -16,8 +17,11 @@ Text PlainNumber(Single value);
 /// from zero. A value too wide for the field is written whole, kept by a blank from the picture's text on
 /// either side.
 Text Picture(TextView picture, Single value);
+/// A total, from its cents, rounded as a single would be.
+Text Picture(TextView picture, Cents amount);
 
 /// The label followed by the picture.
 Text Picture(TextView label, TextView picture, Single value);
+Text Picture(TextView label, TextView picture, Cents amount);
 
 }  // namespace zu
