@@ -24,8 +24,8 @@ constexpr KhBracket khBrackets[] = {{58.5, 0, 0.5}, {147, 0.44, 1}, {293, 1.9, 1
 
 Single UnroundedKh(const StudyBlock& study, Single taxableBudget) {
     if (!study.khDue) return 0;
+    if (PaysFlatKh(study)) return FlatKh(study, taxableBudget);
     const Single base = LessExempt(taxableBudget - study.khExemptBudget, study.ownerExemption);
-    if (PaysFlatKh(study)) return base * flatKhPercent / 100;
     return KhByBrackets(khBrackets, base, base, CurrencyRate(study));
 }
 
@@ -72,16 +72,16 @@ void AddDuties(const StudyBlock& study, DuesAmounts& amounts) {
 
 void AddAdvanceAndTotals(const StudyBlock& study, DuesAmounts& amounts) {
     const bool advanceDue = OwesOnBudget(study) && HasInsuredWages(study);
-    amounts.ikaAdvance = advanceDue ? ComputeIkaAdvance(study).amount.amount() * CurrencyRate(study) : 0;
+    if (advanceDue) amounts.ikaAdvance = ComputeIkaAdvance(study).amount.convertedAt(CurrencyRate(study));
 
     const auto sum = [](std::initializer_list<Single> parts) {
         Cents total;
         for (const Single part : parts) total += Cents::Of(part);
         return total;
     };
-    amounts.otherFundsTotal =
-        sum({amounts.ikaAdvance, amounts.studyIncomeTax, amounts.studyVat, amounts.studyTee,
-             amounts.supervisionIncomeTax, amounts.supervisionVat, amounts.supervisionTee});
+    amounts.otherFundsTotal = amounts.ikaAdvance + sum({amounts.studyIncomeTax, amounts.studyVat,
+                                                        amounts.studyTee, amounts.supervisionIncomeTax,
+                                                        amounts.supervisionVat, amounts.supervisionTee});
     amounts.tsmedeTotal = sum({amounts.workTsmede, amounts.studyTsmede, amounts.supervisionTsmede});
     amounts.formFundsTotal =
         sum({amounts.khContribution, amounts.workTee, amounts.workTsmede, amounts.studyTsmede,

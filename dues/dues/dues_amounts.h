@@ -24,8 +24,9 @@ struct DuesAmounts : BudgetContributions {
     Single budgetStampDuty;
     Single ogaLevy;
 
-    // Paid to the other funds
-    Single ikaAdvance;
+    // Paid to the other funds. The advance is worked out in euro, to the cent, and converted as it is
+    // printed.
+    Cents ikaAdvance;
     Single studyIncomeTax;
     Single studyVat;
     Single studyTee;

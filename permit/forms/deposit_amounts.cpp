@@ -29,9 +29,7 @@ Single NoteBudget(const StudyBlock& study) {
 
 Single UnroundedKh(const StudyBlock& study, Single budget) {
     if (!study.khDue) return 0;
-    if (PaysFlatKh(study)) {
-        return LessExempt(budget - study.khExemptBudget, study.ownerExemption) * flatKhPercent / 100;
-    }
+    if (PaysFlatKh(study)) return FlatKh(study, budget);
 
     // The owner's exemption lowers the amount, but not the bracket: an amount that falls below its bracket,
     // or an exemption from more than is liable, leaves nothing to charge rather than less than nothing.
@@ -104,7 +102,8 @@ void AddTsmedeShares(DepositAmounts& amounts, const StudyBlock& study, int engin
 
 void AddDutiesAndTotal(DepositAmounts& amounts, const StudyBlock& study) {
     amounts.publicFee = PublicFee(study, amounts);
-    amounts.stampDuty = StampDuty(amounts.workTee + amounts.tsmedeTotal.amount());
+    // On the fund's total as the voucher prints it, kept as a single, as every amount of the note is.
+    amounts.stampDuty = StampDuty(amounts.workTee + Single(amounts.tsmedeTotal.amount()));
     amounts.budgetStampDuty = BudgetStampDuty(study, amounts.taxableBudget);
     amounts.ogaLevy = OgaLevy(amounts.stampDuty, amounts.budgetStampDuty);
 

@@ -20,6 +20,10 @@ public:
     /// What a figure without decimals prints.
     static Cents OfWhole(Single amount) { return Cents(std::round(double(amount)) * 100); }
 
+    /// The amount at so many units of another currency to the unit, to the cent. The product is exact for a
+    /// rate of a few binary digits, such as 340.75, so it is rounded only once.
+    Cents convertedAt(Single rate) const { return Cents(std::round(count_ * rate)); }
+
     constexpr double count() const { return count_; }
     /// For a rule that goes on from the total.
     constexpr double amount() const { return count_ / 100; }

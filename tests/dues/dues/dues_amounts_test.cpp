@@ -111,16 +111,16 @@ TEST(DuesCompute, FindsTheIkaAdvance) {
     };
     for (const auto& [name, change, expected] : cases) {
         const DuesAmounts amounts = AmountsAfter(change);
-        EXPECT_EQ(amounts.ikaAdvance, expected) << name;
+        EXPECT_EQ(amounts.ikaAdvance, Cents::Of(expected)) << name;
         EXPECT_EQ(amounts.otherFundsTotal, Cents::Of(2253.6) + Cents::Of(expected)) << name;
     }
 }
 
 TEST(DuesCompute, KeepsEveryCentOfALargeAdvance) {
     // 110001 day-wages give 18150165 cents of IKA advance, more than a single holds exactly: 181501.65 and
-    // 16500.15 make 198001.81, where a count of cents kept in a single would give 198001.80.
+    // 16500.15 make 198001.81, which has no single of its own.
     const DuesAmounts amounts = AmountsAfter([](StudyBlock& study) { study.workDayWages = 110001; });
-    EXPECT_EQ(amounts.ikaAdvance, 198001.8125);
+    EXPECT_EQ(Picture(u"#.##", amounts.ikaAdvance), u"198001.81");
 }
 
 TEST(DuesCompute, TotalsAddTheFiguresThatTheirLinesPrint) {
