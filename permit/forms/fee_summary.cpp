@@ -10,14 +10,15 @@ namespace {
 constexpr TextView feePicture = u"##########";
 constexpr std::size_t engineersOnFirstPage = 6;
 
-Text FeeColumns(const Fees& fees) {
+Text FeeColumns(const PrintedFees& fees) {
     return Picture(feePicture, fees.study) + Picture(feePicture, fees.supervision) +
            Picture(feePicture, fees.total());
 }
 
 /// For the last column of a line.
-Text FeeOrNothing(Single fee) {
-    return fee != 0 ? Picture(feePicture, fee) : Text();
+template <typename Fee>
+Text FeeOrNothing(Fee fee) {
+    return fee != Fee() ? Picture(feePicture, fee) : Text();
 }
 
 Text FeeOrBlanks(Single fee) {
@@ -36,13 +37,14 @@ void WriteFeesByKind(LineWriter& out, const StudyBlock& study, const EngineerArc
 
     WriteColumnHeads(out, u"   Εργασίες          Ονομ/νυμο μηχ/κού            Μελέτη  Επίβλεψη    Σύνολο");
     out.line(u"ΠΡΟΓΡΑΜΜΑΤΙΣΜΟΣ + ΤΕΥΧΗ                       ",
-             programming.total() != 0 ? FeeColumns(programming) : Text());
+             programming.total() != 0 ? FeeColumns(Printed(programming)) : Text());
     for (const StudyKind kind : allStudyKinds) {
         const StudyKindRow& row = study[kind];
         const auto [designer, supervisor] = row.engineerAssignment;
         out.line(studyKindNames[kind], nameColumn(designer), FeeOrNothing(row.studyFee));
         out.write(Blanks(21), nameColumn(supervisor == designer ? nobody : supervisor));
-        out.line(Blanks(10), FeeOrBlanks(row.supervisionFee), FeeOrNothing(row.totalFee()));
+        out.line(Blanks(10), FeeOrBlanks(row.supervisionFee),
+                 FeeOrNothing(Printed({row.studyFee, row.supervisionFee}).total()));
     }
 }
 
@@ -51,7 +53,7 @@ void WriteFeesByEngineer(LineWriter& out, const std::vector<EngineerRow>& rows,
     WriteColumnHeads(out, u"Ονομ/νυμο μηχ/κού             Ειδικότητα          Μελέτη  Επίβλεψη    Σύνολο");
     for (const auto& [engineer, fees] : rows) {
         out.write(Fitted(engineers[engineer].name(), 30), Fitted(engineers[engineer].speciality, 16));
-        out.line(FeeOrBlanks(fees.study), FeeOrBlanks(fees.supervision), FeeOrNothing(fees.total()));
+        out.line(FeeOrBlanks(fees.study), FeeOrBlanks(fees.supervision), FeeOrNothing(Printed(fees).total()));
     }
 }
 
@@ -61,7 +63,7 @@ void WriteGrandTotal(LineWriter& out, const StudyBlock& study) {
                  Picture(u"############", study.outOfSeatFee));
     }
     out.line(DashLine(Program::Forms));
-    out.line(u"                              ΓΕΝΙΚΟ ΣΥΝΟΛΟ   ", FeeColumns(TotalFees(study)));
+    out.line(u"                              ΓΕΝΙΚΟ ΣΥΝΟΛΟ   ", FeeColumns(PrintedTotalFees(study)));
 }
 
 }  // namespace

@@ -51,6 +51,16 @@ Decimal DecimalOf(Single value, Precision... precision) {
     return WithoutTrailingZeros(number);
 }
 
+/// The exact digits of a count of cents.
+Decimal CentsDecimal(Cents amount) {
+    std::array<char, 64> form{};
+    const char* begin = form.data();
+    const char* end =
+        std::to_chars(form.begin(), form.end(), std::abs(amount.count()), std::chars_format::fixed, 0).ptr;
+    const Text digits(begin, end);
+    return WithoutTrailingZeros({digits, Length(digits) - 2});
+}
+
 /// Enough digits to tell a half from its neighbours wherever a number is rounded.
 Decimal ExactDecimal(Single value) {
     return DecimalOf(value, 45);
@@ -117,17 +127,18 @@ Text PlainNumber(Single value) {
     return (value < 0 ? u"" : u" ") + BareNumber(value) + u" ";
 }
 
+Text PlainNumber(Cents amount) {
+    const Decimal number = CentsDecimal(amount);
+    if (number.digits.empty()) return u" 0 ";
+    return (amount.count() < 0 ? u"-" : u" ") + FixedForm(number) + u" ";
+}
+
 Text Picture(TextView picture, Single value) {
     return PictureOf(picture, ExactDecimal(value), value < 0);
 }
 
 Text Picture(TextView picture, Cents amount) {
-    std::array<char, 64> form{};
-    const char* begin = form.data();
-    const char* end =
-        std::to_chars(form.begin(), form.end(), std::abs(amount.count()), std::chars_format::fixed, 0).ptr;
-    const Text digits(begin, end);
-    return PictureOf(picture, WithoutTrailingZeros({digits, Length(digits) - 2}), amount.count() < 0);
+    return PictureOf(picture, CentsDecimal(amount), amount.count() < 0);
 }
 
 Text Picture(TextView label, TextView picture, Single value) {

@@ -12,6 +12,8 @@ Text BareNumber(Single value);
 
 /// The plain number form: a blank or the minus sign, the digits of BareNumber, a blank.
 Text PlainNumber(Single value);
+/// A total in the plain number form, with all its digits.
+Text PlainNumber(Cents amount);
 
 /// The picture with its field ("###.##") replaced by the value: right-aligned, a half rounded away
 /// from zero. A value too wide for the field is written whole, kept by a blank from the picture's text on

@@ -87,6 +87,9 @@ TEST(NumberForm, PicturesOfCents) {
     EXPECT_EQ(Picture(u"#######", total), u" 390693");
     EXPECT_EQ(Picture(u"##.##", Cents::Of(-0.125) + Cents::Of(0.12)), u"-0.01");
     EXPECT_EQ(Picture(u"Σύνολο #.##", Cents()), u"Σύνολο 0.00");
+    EXPECT_EQ(PlainNumber(Cents::OfWhole(9'000'001) + Cents::OfWhole(8'000'000)), u" 17000001 ");
+    EXPECT_EQ(PlainNumber(Cents::Of(0.25) + Cents::Of(0.25)), u" .5 ");
+    EXPECT_EQ(PlainNumber(Cents()), u" 0 ");
     // A figure without decimals counts what it prints.
     EXPECT_EQ(Cents::OfWhole(1000.4) + Cents::OfWhole(1000.4), Cents::OfWhole(2000));
 }
