@@ -90,8 +90,8 @@ void AddAdvanceAndTotals(const StudyBlock& study, DuesAmounts& amounts) {
 
     amounts.fundsTotal = amounts.formFundsTotal + amounts.otherFundsTotal +
                          sum({amounts.apartSupervisionTsmede, amounts.apartLevies});
-    amounts.feesTotal = Cents::OfWhole(amounts.studyFeesTotal) + Cents::OfWhole(amounts.supervisionFeesTotal);
-    amounts.totalCost = amounts.feesTotal + amounts.fundsTotal;
+    amounts.fees = PrintedTotalFees(study);
+    amounts.totalCost = amounts.fees.total() + amounts.fundsTotal;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/lib/base/cents.h"
 #include "core/lib/study/contributions.h"
+#include "core/lib/study/fees.h"
 #include "core/lib/study/study_block.h"
 
 namespace zu::dues {
@@ -13,8 +14,11 @@ struct DuesAmounts : BudgetContributions {
     /// part.
     Single ownerExemptPart;
     Single khExemptPart;
+    /// The fees on which the items on the fees are charged.
     Single studyFeesTotal;
     Single supervisionFeesTotal;
+    /// The same as the fee sheet prints them.
+    PrintedFees fees;
 
     // Paid with the funds' multicoloured form, as the contributions on the budget are
     Single studyTsmede;
@@ -43,7 +47,6 @@ struct DuesAmounts : BudgetContributions {
     Cents formFundsTotal;
     Cents otherFundsTotal;
     Cents fundsTotal;
-    Cents feesTotal;
     Cents totalCost;
 };
 

@@ -81,9 +81,9 @@ void DrawSummary(Screen& screen, const DuesAmounts& amounts) {
     };
     WriteRow(screen, Dashes(34), u"   Σ Υ Ν Ο Π Τ Ι Κ Α");
     WriteRow(screen, Item(formFundsLabel, amounts.formFundsTotal), u"   =================");
-    WriteRow(screen, u"", total(u"ΑΜΟΙΒΗ   ΜΕΛΕΤΗΣ=", amounts.studyFeesTotal));
+    WriteRow(screen, u"", total(u"ΑΜΟΙΒΗ   ΜΕΛΕΤΗΣ=", amounts.fees.study));
     WriteRow(screen, apart(apartTsmedeLabel, amounts.apartSupervisionTsmede),
-             total(u"ΑΜΟΙΒΗ ΕΠΙΒΛΕΨΗΣ=", amounts.supervisionFeesTotal));
+             total(u"ΑΜΟΙΒΗ ΕΠΙΒΛΕΨΗΣ=", amounts.fees.supervision));
     WriteRow(screen, apart(apartLeviesLabel, amounts.apartLevies),
              total(u" ΣΥΝΟΛΟ  ΤΑΜΕΙΩΝ=", amounts.fundsTotal));
     WriteRow(screen, u"", Dashes(25));
@@ -110,10 +110,10 @@ void DrawFines(Screen& screen, const LawFines& fines, bool besideIsFree) {
 
 void PrintSummary(LineWriter& out, const DuesAmounts& amounts) {
     const auto total = [](TextView label, auto amount) { return Picture(label, u"#######", amount); };
-    out.line(total(u"        ΑΜΟΙΒΗ   ΜΕΛΕΤΗΣ =", amounts.studyFeesTotal));
-    out.line(total(u"        ΑΜΟΙΒΗ ΕΠΙΒΛΕΨΗΣ =", amounts.supervisionFeesTotal), u"       Σ Υ Ν Ο Π Τ Ι Κ Α");
+    out.line(total(u"        ΑΜΟΙΒΗ   ΜΕΛΕΤΗΣ =", amounts.fees.study));
+    out.line(total(u"        ΑΜΟΙΒΗ ΕΠΙΒΛΕΨΗΣ =", amounts.fees.supervision), u"       Σ Υ Ν Ο Π Τ Ι Κ Α");
     out.line(u"                                        =================");
-    out.line(total(u"                                        ΣΥΝΟΛΙΚΗ ΑΜΟΙΒΗ =", amounts.feesTotal));
+    out.line(total(u"                                        ΣΥΝΟΛΙΚΗ ΑΜΟΙΒΗ =", amounts.fees.total()));
     out.line(total(u"                                        ΣΥΝΟΛΟ  ΤΑΜΕΙΩΝ =", amounts.fundsTotal));
     out.line(u"                                        -------------------------");
     out.line(total(u"                                        ΣΥΝΟΛΙΚΟ ΚΟΣΤΟΣ =", amounts.totalCost));

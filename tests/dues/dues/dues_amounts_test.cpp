@@ -170,17 +170,18 @@ TEST(DuesCompute, AddsADrachmaAdvanceAsItIsPrinted) {
     EXPECT_EQ(amounts.otherFundsTotal, Cents::Of(64201.95));
 }
 
-TEST(DuesCompute, AddsUpTheFeesOfTheSummaryWhole) {
-    // Drachma fees of 26.6 million, above 2^24, where a single holds only even numbers: 26601502 and 3003
-    // make 26604505, which a single would keep as 26604504.
+TEST(DuesCompute, PrintsTheFeesAsTheFeeSheetAddsThem) {
+    // Drachma fees above 2^24, where a single holds only even numbers: 16777215 and 1500 of study fees make
+    // 16778715, which a single would keep as 16778716, and 3003 of supervision bring the fees to 16781718.
     StudyBlock study = WorkedStudy();
     study.startingPrice = 15000;
     study.budget = 186'000'000;
-    study[StudyKind::Architectural].studyFee = 26'600'002;
+    study[StudyKind::Architectural].studyFee = 16'777'215;
     study[StudyKind::Architectural].supervisionFee = 2003;
     study.workDayWages = 165;
     const DuesAmounts a = DuesCompute(study);
-    EXPECT_EQ(Picture(u"#", a.feesTotal), u"26604505");
+    EXPECT_EQ(Picture(u"#", a.fees.study), u"16778715");
+    EXPECT_EQ(Picture(u"#", a.fees.total()), u"16781718");
 }
 
 TEST(DuesCompute, ChargesTheMunicipalityOnWhatTheExemptionLeavesUnrounded) {
