@@ -76,8 +76,11 @@ Single TsmedeFeeOf(const StudyBlock& study, EngineerNumber engineer) {
 void AddTsmedeShares(DepositAmounts& amounts, const StudyBlock& study, int engineerCount) {
     const Single percent = study.independentTsmede ? polytechnicPercent : tsmedePercent;
     amounts.tsmedeTotal = Cents::Of(amounts.workTsmede);
+    amounts.tsmedeKept = amounts.workTsmede;
     const auto charge = [&](EngineerNumber engineer, Single fee) {
-        const TsmedeShare share{engineer, fee, PercentOf(fee, percent)};
+        const Unrounded part = PercentOf(fee, percent);
+        amounts.tsmedeKept += part;
+        const TsmedeShare share{engineer, fee, part};
         amounts.tsmedeTotal += Cents::Of(share.part);
         return share;
     };
@@ -102,8 +105,7 @@ void AddTsmedeShares(DepositAmounts& amounts, const StudyBlock& study, int engin
 
 void AddDutiesAndTotal(DepositAmounts& amounts, const StudyBlock& study) {
     amounts.publicFee = PublicFee(study, amounts);
-    // On the fund's total as the voucher prints it, kept as a single, as every amount of the note is.
-    amounts.stampDuty = StampDuty(amounts.workTee + Single(amounts.tsmedeTotal.amount()));
+    amounts.stampDuty = StampDuty(amounts.workTee + amounts.tsmedeKept);
     amounts.budgetStampDuty = BudgetStampDuty(study, amounts.taxableBudget);
     amounts.ogaLevy = OgaLevy(amounts.stampDuty, amounts.budgetStampDuty);
 

@@ -31,6 +31,8 @@ struct DepositAmounts : BudgetContributions {
     std::optional<TsmedeShare> remainderShare;
     /// The fund's share of the budget and the shares of the fees, as the voucher prints them.
     Cents tsmedeTotal;
+    /// The same, added up line by line in a single, as the stamp duty has always been charged on it.
+    Single tsmedeKept;
 
     Single publicFee;
     Single stampDuty;
