@@ -19,7 +19,7 @@ Text PlainNumber(Cents amount);
 /// from zero. A value too wide for the field is written whole, kept by a blank from the picture's text on
 /// either side.
 Text Picture(TextView picture, Single value);
-/// A total, from its cents, rounded as a single would be.
+/// The same for a total, from its exact cents.
 Text Picture(TextView picture, Cents amount);
 
 /// The label followed by the picture.
