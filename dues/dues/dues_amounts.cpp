@@ -1,5 +1,6 @@
 #include "dues/dues/dues_amounts.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include "core/lib/study/currency.h"
@@ -23,8 +24,8 @@ constexpr KhBracket khBrackets[] = {{58.5, 0, 0.5}, {147, 0.44, 1}, {293, 1.9, 1
 
 Single UnroundedKh(const StudyBlock& study, Single taxableBudget) {
     if (!study.khDue) return 0;
+    if (PaysFlatKh(study)) return FlatKh(study, taxableBudget);
     const Single base = LessExempt(taxableBudget - study.khExemptBudget, study.ownerExemption);
-    if (PaysFlatKh(study)) return base * flatKhPercent / 100;
     return KhByBrackets(khBrackets, base, base, CurrencyRate(study));
 }
 
@@ -70,25 +71,27 @@ void AddDuties(const StudyBlock& study, DuesAmounts& amounts) {
 }
 
 void AddAdvanceAndTotals(const StudyBlock& study, DuesAmounts& amounts) {
-    // The advance is worked out in euro, and enters its total before it is cut to a single.
     const bool advanceDue = OwesOnBudget(study) && HasInsuredWages(study);
-    const Unrounded advance = advanceDue ? ComputeIkaAdvance(study).amount * CurrencyRate(study) : 0;
-    amounts.ikaAdvance = advance;
-    amounts.otherFundsTotal = advance + amounts.studyIncomeTax + amounts.studyVat + amounts.studyTee +
-                              amounts.supervisionIncomeTax + amounts.supervisionVat + amounts.supervisionTee;
+    if (advanceDue) amounts.ikaAdvance = ComputeIkaAdvance(study).amount.convertedAt(CurrencyRate(study));
 
-    amounts.tsmedeTotal = amounts.workTsmede + amounts.studyTsmede + amounts.supervisionTsmede;
-    amounts.formFundsTotal = amounts.khContribution + amounts.workTee + amounts.workTsmede +
-                             amounts.studyTsmede + amounts.supervisionTsmede +
-                             amounts.municipalityContribution + amounts.publicFee + amounts.stampDuty +
-                             amounts.budgetStampDuty + amounts.ogaLevy;
+    const auto sum = [](std::initializer_list<Single> parts) {
+        Cents total;
+        for (const Single part : parts) total += Cents::Of(part);
+        return total;
+    };
+    amounts.otherFundsTotal = amounts.ikaAdvance + sum({amounts.studyIncomeTax, amounts.studyVat,
+                                                        amounts.studyTee, amounts.supervisionIncomeTax,
+                                                        amounts.supervisionVat, amounts.supervisionTee});
+    amounts.tsmedeTotal = sum({amounts.workTsmede, amounts.studyTsmede, amounts.supervisionTsmede});
+    amounts.formFundsTotal =
+        sum({amounts.khContribution, amounts.workTee, amounts.workTsmede, amounts.studyTsmede,
+             amounts.supervisionTsmede, amounts.municipalityContribution, amounts.publicFee,
+             amounts.stampDuty, amounts.budgetStampDuty, amounts.ogaLevy});
 
-    const Unrounded funds = amounts.formFundsTotal + amounts.otherFundsTotal +
-                            amounts.apartSupervisionTsmede + amounts.apartLevies;
-    const Unrounded fees = amounts.studyFeesTotal + amounts.supervisionFeesTotal;
-    amounts.fundsTotal = funds;
-    amounts.feesTotal = fees;
-    amounts.totalCost = fees + funds;
+    amounts.fundsTotal = amounts.formFundsTotal + amounts.otherFundsTotal +
+                         sum({amounts.apartSupervisionTsmede, amounts.apartLevies});
+    amounts.fees = PrintedTotalFees(study);
+    amounts.totalCost = amounts.fees.total() + amounts.fundsTotal;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/lib/base/cents.h"
 #include "core/lib/study/contributions.h"
+#include "core/lib/study/fees.h"
 #include "core/lib/study/study_block.h"
 
 namespace zu::dues {
@@ -12,8 +14,11 @@ struct DuesAmounts : BudgetContributions {
     /// part.
     Single ownerExemptPart;
     Single khExemptPart;
+    /// The fees on which the items on the fees are charged.
     Single studyFeesTotal;
     Single supervisionFeesTotal;
+    /// The same as the fee sheet prints them.
+    PrintedFees fees;
 
     // Paid with the funds' multicoloured form, as the contributions on the budget are
     Single studyTsmede;
@@ -23,8 +28,9 @@ struct DuesAmounts : BudgetContributions {
     Single budgetStampDuty;
     Single ogaLevy;
 
-    // Paid to the other funds
-    Single ikaAdvance;
+    // Paid to the other funds. The advance is worked out in euro, to the cent, and converted as it is
+    // printed.
+    Cents ikaAdvance;
     Single studyIncomeTax;
     Single studyVat;
     Single studyTee;
@@ -36,12 +42,12 @@ struct DuesAmounts : BudgetContributions {
     Single apartSupervisionTsmede;
     Single apartLevies;
 
-    Single tsmedeTotal;
-    Single formFundsTotal;
-    Single otherFundsTotal;
-    Single fundsTotal;
-    Single feesTotal;
-    Single totalCost;
+    // Each total is the sum of the figures that the sheet prints of its parts.
+    Cents tsmedeTotal;
+    Cents formFundsTotal;
+    Cents otherFundsTotal;
+    Cents fundsTotal;
+    Cents totalCost;
 };
 
 /// Whether the work has both IKA percents to pay and day-wages to pay them on.

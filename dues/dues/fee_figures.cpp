@@ -5,11 +5,13 @@
 namespace zu::dues {
 
 AreaTotals ComputeAreaTotals(const StudyBlock& study) {
-    Unrounded area = 0;
+    AreaTotals totals;
     for (const SpaceUseRow& row : study.spaceUseTable) {
-        if (row.useBudget != 0) area += row.useArea;
+        if (row.useBudget == 0) continue;
+        totals.area += Cents::Of(row.useArea);
+        totals.budget += Cents::OfWhole(row.useBudget);
     }
-    return {area, BudgetOf(study, allSpaceKinds)};
+    return totals;
 }
 
 StaticBudgetParts SplitStaticBudget(Single budget) {

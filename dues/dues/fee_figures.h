@@ -1,15 +1,17 @@
 #pragma once
 
+#include "core/lib/base/cents.h"
 #include "core/lib/study/study_block.h"
 
 // The few figures of the fee sheet that the study does not hold.
 
 namespace zu::dues {
 
-/// The last line of the budget by area, which counts the kinds of space that have a budget.
+/// The last line of the budget by area, which counts the kinds of space that have a budget: the sums of the
+/// areas and budgets as their lines print them, with two decimals and whole.
 struct AreaTotals {
-    Single area;
-    Single budget;
+    Cents area;
+    Cents budget;
 };
 
 AreaTotals ComputeAreaTotals(const StudyBlock& study);

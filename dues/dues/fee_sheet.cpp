@@ -93,7 +93,8 @@ void WriteFeeHeading(LineWriter& out, const StudyBlock& study) {
     out.line();
 }
 
-Text Column(Single amount) {
+template <typename Amount>
+Text Column(Amount amount) {
     return Picture(u"############", amount);
 }
 
@@ -115,17 +116,17 @@ void WriteFeeTable(LineWriter& out, const StudyBlock& study) {
     if (ProgrammingFees(study).total() != 0) {
         out.line(u"ΠΡΟΓΡΑΜΜΑΤΙΣΜΟΣ + ΤΕΥΧΗ ", Column(study.programmingBase),
                  Column(study.programmingStudyFee), Column(study.programmingSupervisionFee),
-                 Column(ProgrammingFees(study).total()));
+                 Column(Printed(ProgrammingFees(study)).total()));
     }
     for (const StudyKind kind : allStudyKinds) {
         const StudyKindRow& row = study[kind];
         if (!row.hasFee()) continue;
         out.line(studyKindNames[kind], row.feeCategory != 0 ? PlainNumber(row.feeCategory) : Blanks(3),
                  BudgetColumn(study, kind), Column(row.studyFee), Column(row.supervisionFee),
-                 Column(row.totalFee()));
+                 Column(Printed({row.studyFee, row.supervisionFee}).total()));
     }
     WriteOutOfSeatFee(out, study);
-    const Fees totals = TotalFees(study);
+    const PrintedFees totals = PrintedTotalFees(study);
     out.line(u"                              ------------------------------------------");
     out.line(u"                              ΣΥΝΟΛΟ", Column(totals.study), Column(totals.supervision),
              Column(totals.total()));

@@ -16,7 +16,8 @@ constexpr TextView formFundsLabel = u"ΣΥΝΟΛΟ ΤΑΜΕΙΩΝ ΠΟΛΥΧΡΩ
 constexpr TextView apartTsmedeLabel = u"ΤΣΜΕΔΕ Επίβλεψης=";
 constexpr TextView apartLeviesLabel = u"Παράβ.+χαρτ.+ΟΓΑ=";
 
-Text Item(TextView label, Single amount) {
+template <typename Amount>
+Text Item(TextView label, Amount amount) {
     return Picture(label, u"#####.##", amount);
 }
 
@@ -74,15 +75,15 @@ void WriteColumns(LineWriter& out, const DuesAmounts& amounts, TextView sumRule)
 }
 
 void DrawSummary(Screen& screen, const DuesAmounts& amounts) {
-    const auto total = [](TextView label, Single amount) { return Picture(label, u"########", amount); };
+    const auto total = [](TextView label, auto amount) { return Picture(label, u"########", amount); };
     const auto apart = [&](TextView label, Single amount) {
         return amounts.apartSupervisionTsmede != 0 ? Text(label) + PlainNumber(amount) : Text();
     };
     WriteRow(screen, Dashes(34), u"   Σ Υ Ν Ο Π Τ Ι Κ Α");
     WriteRow(screen, Item(formFundsLabel, amounts.formFundsTotal), u"   =================");
-    WriteRow(screen, u"", total(u"ΑΜΟΙΒΗ   ΜΕΛΕΤΗΣ=", amounts.studyFeesTotal));
+    WriteRow(screen, u"", total(u"ΑΜΟΙΒΗ   ΜΕΛΕΤΗΣ=", amounts.fees.study));
     WriteRow(screen, apart(apartTsmedeLabel, amounts.apartSupervisionTsmede),
-             total(u"ΑΜΟΙΒΗ ΕΠΙΒΛΕΨΗΣ=", amounts.supervisionFeesTotal));
+             total(u"ΑΜΟΙΒΗ ΕΠΙΒΛΕΨΗΣ=", amounts.fees.supervision));
     WriteRow(screen, apart(apartLeviesLabel, amounts.apartLevies),
              total(u" ΣΥΝΟΛΟ  ΤΑΜΕΙΩΝ=", amounts.fundsTotal));
     WriteRow(screen, u"", Dashes(25));
@@ -108,11 +109,11 @@ void DrawFines(Screen& screen, const LawFines& fines, bool besideIsFree) {
 }
 
 void PrintSummary(LineWriter& out, const DuesAmounts& amounts) {
-    const auto total = [](TextView label, Single amount) { return Picture(label, u"#######", amount); };
-    out.line(total(u"        ΑΜΟΙΒΗ   ΜΕΛΕΤΗΣ =", amounts.studyFeesTotal));
-    out.line(total(u"        ΑΜΟΙΒΗ ΕΠΙΒΛΕΨΗΣ =", amounts.supervisionFeesTotal), u"       Σ Υ Ν Ο Π Τ Ι Κ Α");
+    const auto total = [](TextView label, auto amount) { return Picture(label, u"#######", amount); };
+    out.line(total(u"        ΑΜΟΙΒΗ   ΜΕΛΕΤΗΣ =", amounts.fees.study));
+    out.line(total(u"        ΑΜΟΙΒΗ ΕΠΙΒΛΕΨΗΣ =", amounts.fees.supervision), u"       Σ Υ Ν Ο Π Τ Ι Κ Α");
     out.line(u"                                        =================");
-    out.line(total(u"                                        ΣΥΝΟΛΙΚΗ ΑΜΟΙΒΗ =", amounts.feesTotal));
+    out.line(total(u"                                        ΣΥΝΟΛΙΚΗ ΑΜΟΙΒΗ =", amounts.fees.total()));
     out.line(total(u"                                        ΣΥΝΟΛΟ  ΤΑΜΕΙΩΝ =", amounts.fundsTotal));
     out.line(u"                                        -------------------------");
     out.line(total(u"                                        ΣΥΝΟΛΙΚΟ ΚΟΣΤΟΣ =", amounts.totalCost));

@@ -24,9 +24,7 @@ Single NoteBudget(const StudyBlock& study) {
 
 Single UnroundedKh(const StudyBlock& study, Single budget) {
     if (!study.khDue) return 0;
-    if (PaysFlatKh(study)) {
-        return LessExempt(budget - study.khExemptBudget, study.ownerExemption) * flatKhPercent / 100;
-    }
+    if (PaysFlatKh(study)) return FlatKh(study, budget);
 
     // The owner's exemption lowers the amount, but not the bracket: an amount that falls below its bracket,
     // or an exemption from more than is liable, leaves nothing to charge rather than less than nothing.
@@ -53,11 +51,14 @@ IkaAdvance OwedToIka(const StudyBlock& study) {
 
 void AddTsmedeShares(DepositAmounts& amounts, const StudyBlock& study, int engineerCount) {
     const Single percent = study.independentTsmede ? polytechnicPercent : tsmedePercent;
-    amounts.tsmedeTotal = amounts.workTsmede;
+    amounts.tsmedeTotal = Cents::Of(amounts.workTsmede);
+    amounts.tsmedeKept = amounts.workTsmede;
     const auto charge = [&](EngineerNumber engineer, Single fee) {
         const Unrounded part = PercentOf(fee, percent);
-        amounts.tsmedeTotal += part;
-        return TsmedeShare{engineer, fee, part};
+        amounts.tsmedeKept += part;
+        const TsmedeShare share{engineer, fee, part};
+        amounts.tsmedeTotal += Cents::Of(share.part);
+        return share;
     };
 
     const TsmedeFees fees = TsmedeFeesOf(study, engineerCount);
@@ -68,13 +69,13 @@ void AddTsmedeShares(DepositAmounts& amounts, const StudyBlock& study, int engin
 
 void AddDutiesAndTotal(DepositAmounts& amounts, const StudyBlock& study) {
     amounts.publicFee = PublicFee(study, amounts);
-    amounts.stampDuty = StampDuty(amounts.workTee + amounts.tsmedeTotal);
+    amounts.stampDuty = StampDuty(amounts.workTee + amounts.tsmedeKept);
     amounts.budgetStampDuty = BudgetStampDuty(study, amounts.taxableBudget);
     amounts.ogaLevy = OgaLevy(amounts.stampDuty, amounts.budgetStampDuty);
 
     const Single municipality = PaysMunicipalityDirectly(study) ? Single() : amounts.municipalityContribution;
-    amounts.total = amounts.khContribution + amounts.workTee + municipality + amounts.publicFee +
-                    amounts.stampDuty + amounts.budgetStampDuty + amounts.ogaLevy;
+    amounts.total = Cents::Of(amounts.khContribution) + Cents::Of(amounts.workTee) + Cents::Of(municipality) +
+                    Cents::Of(amounts.publicFee) + amounts.stampDuties() + Cents::Of(amounts.ogaLevy);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/lib/base/cents.h"
 #include "core/lib/study/contributions.h"
 #include "core/lib/study/insurance.h"
 
@@ -28,17 +29,21 @@ struct DepositAmounts : BudgetContributions {
     std::vector<TsmedeShare> engineerShares;
     /// Of the fees that none of them accounts for.
     std::optional<TsmedeShare> remainderShare;
-    Single tsmedeTotal;
+    /// The fund's share of the budget and the shares of the fees, as the voucher prints them.
+    Cents tsmedeTotal;
+    /// The same, added up line by line in a single, as the stamp duty has always been charged on it.
+    Single tsmedeKept;
 
     Single publicFee;
     Single stampDuty;
     Single budgetStampDuty;
     Single ogaLevy;
-    /// What is deposited with the note. IKA and the engineers' fund are paid by their vouchers alone.
-    Single total;
+    /// What is deposited with the note, as the figures above it print. IKA and the engineers' fund are paid
+    /// by their vouchers alone.
+    Cents total;
 
     /// The two are paid under one code.
-    double stampDuties() const { return stampDuty + budgetStampDuty; }
+    Cents stampDuties() const { return Cents::Of(stampDuty) + Cents::Of(budgetStampDuty); }
 };
 
 /// `engineerCount` is the number of engineers in the engineers' file.

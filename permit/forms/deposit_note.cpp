@@ -11,7 +11,8 @@ namespace zu::forms {
 namespace {
 
 /// An amount of the right-hand column, and what stands before and after it on the line.
-Text Amount(Single amount, TextView after = u"", TextView before = u"") {
+template <typename Figure>
+Text Amount(Figure amount, TextView after = u"", TextView before = u"") {
     return Picture(before, u"######.##" + Text(after), amount);
 }
 

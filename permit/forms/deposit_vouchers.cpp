@@ -59,7 +59,7 @@ Text WagesWorking(const StudyBlock& study, const IkaAdvance& advance) {
 
 void WriteIkaVoucher(LineWriter& out, const StudyBlock& study, const DepositAmounts& amounts) {
     const IkaAdvance& advance = amounts.ikaAdvance;
-    if (advance.amount == 0) return WriteNothingDue(out, u"ΔΕΝ ΠΛΗΡΩΝΕΤΑΙ ΕΙΣΦΟΡΑ ΥΠΕΡ ΙΚΑ", 13);
+    if (advance.amount == Cents()) return WriteNothingDue(out, u"ΔΕΝ ΠΛΗΡΩΝΕΤΑΙ ΕΙΣΦΟΡΑ ΥΠΕΡ ΙΚΑ", 13);
 
     WriteFundLine(out, study);
     out.line(u"Εισφορές για Ι.Κ.Α.+(Τ.ΕΑΕΔΞΕ) ", study.ikaOffice);
@@ -77,8 +77,10 @@ void WriteIkaVoucher(LineWriter& out, const StudyBlock& study, const DepositAmou
     out.line(AdvanceWorking(u"                  β)Δ.Ο. ", study, advance, advance.giftStamp));
     out.write(
         Picture(u"                            Ποσό προκαταβολής (συνολικά)=", u"#####.##", advance.amount));
-    if (advance.amount == study.class8DayWage) out.write(u" (min)");
-    if (advance.amount == Single(advance.ika.whole + advance.giftStamp.whole)) out.write(u" (σύνολο εισφ.)");
+    if (advance.amount == Cents::Of(study.class8DayWage)) out.write(u" (min)");
+    if (advance.amount == Cents::Of(advance.ika.whole) + Cents::Of(advance.giftStamp.whole)) {
+        out.write(u" (σύνολο εισφ.)");
+    }
     out.line();
     out.line();
 }

@@ -6,14 +6,15 @@
 namespace zu::forms {
 namespace {
 
-Text FeeColumns(const Fees& fees) {
+template <typename Columns>
+Text FeeColumns(const Columns& fees) {
     return Picture(u"#############", fees.study) + Picture(u"#############", fees.supervision);
 }
 
 }  // namespace
 
 void PrintFeeSheet(PrintChannel& out, const StudyBlock& study) {
-    const Fees total = TotalFees(study);
+    const PrintedFees total = PrintedBilledTotal(study);
 
     out.lines({
         u"     Κ Α Θ Ο Ρ Ι Σ Μ Ο Σ   Α Μ Ο Ι Β Η Σ   Μ Η Χ Α Ν Ι Κ Ο Υ",

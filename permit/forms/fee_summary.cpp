@@ -12,14 +12,15 @@ namespace {
 constexpr TextView feePicture = u"##########";
 constexpr std::size_t engineersOnFirstPage = 6;
 
-Text FeeColumns(const Fees& fees) {
+Text FeeColumns(const PrintedFees& fees) {
     return Picture(feePicture, fees.study) + Picture(feePicture, fees.supervision) +
            Picture(feePicture, fees.total());
 }
 
 /// For the last column of a line.
-Text FeeOrNothing(Single fee) {
-    return fee != 0 ? Picture(feePicture, fee) : Text();
+template <typename Fee>
+Text FeeOrNothing(Fee fee) {
+    return fee != Fee() ? Picture(feePicture, fee) : Text();
 }
 
 Text FeeOrBlanks(Single fee) {
@@ -54,7 +55,7 @@ void WriteFeesByKind(LineWriter& out, const StudyBlock& study, const EngineerArc
 
     WriteColumnHeads(out, u"   Εργασίες          Ονομ/νυμο μηχ/κού            Μελέτη  Επίβλεψη    Σύνολο");
     out.line(u"ΠΡΟΓΡΑΜΜΑΤΙΣΜΟΣ + ΤΕΥΧΗ                       ",
-             programming.total() != 0 ? FeeColumns(programming) : Text());
+             programming.total() != 0 ? FeeColumns(Printed(programming)) : Text());
     for (const StudyKind kind : allStudyKinds) {
         const StudyKindRow& row = study[kind];
         const auto [designer, supervisor] = row.engineerAssignment;
@@ -63,7 +64,7 @@ void WriteFeesByKind(LineWriter& out, const StudyBlock& study, const EngineerArc
         WriteFurtherRows(out, nameIndent, designerRows);
         const std::vector<Text> supervisorRows = nameColumn(supervisor == designer ? nobody : supervisor);
         out.write(Blanks(nameIndent), supervisorRows.front());
-        out.line(Blanks(10), FeeOrBlanks(row.supervisionFee), FeeOrNothing(row.totalFee()));
+        out.line(Blanks(10), FeeOrBlanks(row.supervisionFee), FeeOrNothing(Printed({row.studyFee, row.supervisionFee}).total()));
         WriteFurtherRows(out, nameIndent, supervisorRows);
     }
 }
@@ -76,7 +77,7 @@ void WriteFeesByEngineer(LineWriter& out, const std::vector<EngineerRow>& rows,
         const std::vector<Text> names = ColumnRows(engineers[engineer].name(), 29);
         const std::vector<Text> specialities = ColumnRows(engineers[engineer].speciality, 16);
         out.write(names.front(), u" ", specialities.front());
-        out.line(FeeOrBlanks(fees.study), FeeOrBlanks(fees.supervision), FeeOrNothing(fees.total()));
+        out.line(FeeOrBlanks(fees.study), FeeOrBlanks(fees.supervision), FeeOrNothing(Printed(fees).total()));
         for (std::size_t row = 1; row < std::max(names.size(), specialities.size()); ++row) {
             const Text name = row < names.size() ? names[row] : Text();
             const Text speciality = row < specialities.size() ? specialities[row] : Text();
@@ -91,7 +92,7 @@ void WriteGrandTotal(LineWriter& out, const StudyBlock& study) {
                  Picture(u"############", study.outOfSeatFee));
     }
     out.line(DashLine(Program::Forms));
-    out.line(u"                              ΓΕΝΙΚΟ ΣΥΝΟΛΟ   ", FeeColumns(TotalFees(study)));
+    out.line(u"                              ΓΕΝΙΚΟ ΣΥΝΟΛΟ   ", FeeColumns(PrintedTotalFees(study)));
 }
 
 }  // namespace

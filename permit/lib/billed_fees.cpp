@@ -17,6 +17,16 @@ Fees BilledFees(const StudyBlock& study, StudyKind kind) {
     return {study[kind].studyFee + extra.study, study[kind].supervisionFee + extra.supervision};
 }
 
+PrintedFees PrintedBilledTotal(const StudyBlock& study) {
+    PrintedFees total{Cents::OfWhole(study.outOfSeatFee), Cents()};
+    for (const StudyKind kind : allStudyKinds) {
+        const PrintedFees line = Printed(BilledFees(study, kind));
+        total.study += line.study;
+        total.supervision += line.supervision;
+    }
+    return total;
+}
+
 std::vector<EngineerRow> EngineerRows(const StudyBlock& study) {
     std::vector<EngineerRow> rows;
     for (const StudyKind kind : allStudyKinds) {

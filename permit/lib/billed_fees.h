@@ -12,6 +12,8 @@ namespace zu {
 
 /// The fees of a kind. The programming fees go with the architectural study.
 Fees BilledFees(const StudyBlock& study, StudyKind kind);
+/// The fees of every kind as billed and the out-of-seat fee, as their lines print them.
+PrintedFees PrintedBilledTotal(const StudyBlock& study);
 
 struct EngineerRow {
     /// The row of `nobody` gathers the fees that have not been assigned.

@@ -33,6 +33,13 @@ TEST(SharedRates, TheTaxesSheetAndTheDepositNoteAgree) {
          [](StudyBlock& s) { s[StudyKind::Architectural].engineerAssignment = Assigned(1, 0); }},
         {"the supervision's fund apart", [](StudyBlock& s) { s.tsmedeOnSupervision = false; }},
         {"an owner exempt in part", [](StudyBlock& s) { s.ownerExemption = 39707; }},
+        // 19999999 has no single of its own: KH is charged on the 20000000 that the taxes sheet keeps.
+        {"a large addition with a part exempt from KH",
+         [](StudyBlock& s) {
+             s.buildingKind = BuildingKind::Addition;
+             s.budget = 20'000'000;
+             s.khExemptBudget = 1;
+         }},
         {"in drachmae", InDrachmae},
         {"an addition in drachmae",
          [](StudyBlock& s) {
@@ -57,8 +64,18 @@ TEST(SharedRates, TheTaxesSheetAndTheDepositNoteAgree) {
         EXPECT_EQ(sheet.stampDuty, note.stampDuty) << name;
         EXPECT_EQ(sheet.budgetStampDuty, note.budgetStampDuty) << name;
         EXPECT_EQ(sheet.ogaLevy, note.ogaLevy) << name;
-        EXPECT_GT(sheet.tsmedeTotal, sheet.workTsmede) << name;
+        EXPECT_GT(sheet.tsmedeTotal, Cents::Of(sheet.workTsmede)) << name;
     }
+}
+
+TEST(SharedRates, TheAdvanceHasOneFigure) {
+    // 110003 day-wages owe 181504.95 and 16500.45 of advance, 198005.40, which has no single of its own.
+    StudyBlock study = WorkedStudy();
+    study.workDayWages = 110'003;
+    const Cents sheet = dues::DuesCompute(study).ikaAdvance;
+    const Cents note = forms::ComputeDepositAmounts(study, 1).ikaAdvance.amount;
+    EXPECT_EQ(Picture(u"#.##", sheet), u"198005.40");
+    EXPECT_EQ(Picture(u"#.##", note), u"198005.40");
 }
 
 }  // namespace

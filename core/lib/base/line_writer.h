@@ -43,6 +43,7 @@ private:
 
     void writeItem(TextView text);
     void writeItem(Single number) { put(PlainNumber(number)); }
+    void writeItem(Cents amount) { put(PlainNumber(amount)); }
     void writeItem(NextZone);
     /// These would pass for numbers. Write YesNo(flag), and a character as a text.
     void writeItem(std::same_as<bool> auto) = delete;

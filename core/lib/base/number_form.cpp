@@ -51,6 +51,16 @@ Decimal DecimalOf(Single value, Precision... precision) {
     return WithoutTrailingZeros(number);
 }
 
+/// The exact digits of a count of cents.
+Decimal CentsDecimal(Cents amount) {
+    std::array<char, 64> form{};
+    const char* begin = form.data();
+    const char* end =
+        std::to_chars(form.begin(), form.end(), std::abs(amount.count()), std::chars_format::fixed, 0).ptr;
+    const Text digits(begin, end);
+    return WithoutTrailingZeros({digits, Length(digits) - 2});
+}
+
 /// Enough digits to tell a half from its neighbours wherever a number is rounded.
 Decimal ExactDecimal(Single value) {
     return DecimalOf(value, 45);
@@ -87,30 +97,15 @@ bool IsFormulaSign(TextView before) {
     return (last == u'x' || last == u'X') && alone;
 }
 
-}  // namespace
-
-Text BareNumber(Single value) {
-    if (value == 0) return u"0";
-    const Text sign = value < 0 ? u"-" : u"";
-    if (std::abs(value) >= wholeDigitsFrom) return sign + FixedForm(ExactDecimal(value));
-    Decimal number = DecimalOf(value);
-    if (Length(number.digits) > plainDigits) number = Rounded(ExactDecimal(value), plainDigits);
-    return sign + (number.point > -plainDigits ? FixedForm(number) : ExponentForm(number));
-}
-
-Text PlainNumber(Single value) {
-    return (value < 0 ? u"" : u" ") + BareNumber(value) + u" ";
-}
-
-Text Picture(TextView picture, Single value) {
+/// The picture with its field replaced by the magnitude `exact`, a minus sign before it when `negative`.
+Text PictureOf(TextView picture, const Decimal& exact, bool negative) {
     const auto first = picture.find(u'#');
     const TextView field = picture.substr(first, picture.rfind(u'#') - first + 1);
     const auto point = field.find(u'.');
     const int decimals = point == TextView::npos ? 0 : Length(field.substr(point + 1));
 
-    const Decimal exact = ExactDecimal(value);
     const Decimal number = Rounded(exact, exact.point + decimals);
-    Text form = value < 0 && !number.digits.empty() ? u"-" : u"";
+    Text form = negative && !number.digits.empty() ? u"-" : u"";
     form += number.point > 0 ? number.digitsBetween(0, number.point) : u"0";
     if (decimals > 0) form += u"." + number.digitsBetween(number.point, number.point + decimals);
 
@@ -130,8 +125,41 @@ Text Picture(TextView picture, Single value) {
                                  (textBefore ? u" " : u"") + form + (room < 0 && textAfter ? u" " : u""));
 }
 
+}  // namespace
+
+Text BareNumber(Single value) {
+    if (value == 0) return u"0";
+    const Text sign = value < 0 ? u"-" : u"";
+    if (std::abs(value) >= wholeDigitsFrom) return sign + FixedForm(ExactDecimal(value));
+    Decimal number = DecimalOf(value);
+    if (Length(number.digits) > plainDigits) number = Rounded(ExactDecimal(value), plainDigits);
+    return sign + (number.point > -plainDigits ? FixedForm(number) : ExponentForm(number));
+}
+
+Text PlainNumber(Single value) {
+    return (value < 0 ? u"" : u" ") + BareNumber(value) + u" ";
+}
+
+Text PlainNumber(Cents amount) {
+    const Decimal number = CentsDecimal(amount);
+    if (number.digits.empty()) return u" 0 ";
+    return (amount.count() < 0 ? u"-" : u" ") + FixedForm(number) + u" ";
+}
+
+Text Picture(TextView picture, Single value) {
+    return PictureOf(picture, ExactDecimal(value), value < 0);
+}
+
+Text Picture(TextView picture, Cents amount) {
+    return PictureOf(picture, CentsDecimal(amount), amount.count() < 0);
+}
+
 Text Picture(TextView label, TextView picture, Single value) {
     return Picture(Text(label) + Text(picture), value);
+}
+
+Text Picture(TextView label, TextView picture, Cents amount) {
+    return Picture(Text(label) + Text(picture), amount);
 }
 
 }  // namespace zu

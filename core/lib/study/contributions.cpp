@@ -48,6 +48,11 @@ bool PaysFlatMunicipality(const StudyBlock& study) {
            study.specialCase == SpecialCase::ModificationMoreArea;
 }
 
+Single FlatKh(const StudyBlock& study, Single budget) {
+    const Single liable = LessExempt(budget - study.khExemptBudget, study.ownerExemption);
+    return liable * flatKhPercent / 100;
+}
+
 Single KhByBrackets(std::span<const KhBracket> brackets, Single liable, Single charged, Single currencyRate) {
     Single kh;
     for (const auto& [from, base, percent] : brackets) {

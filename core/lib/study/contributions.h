@@ -40,6 +40,9 @@ struct KhBracket {
     Single percent;
 };
 
+/// KH at the flat rate, unrounded, on the budget that neither exemption takes off.
+Single FlatKh(const StudyBlock& study, Single budget);
+
 /// KH on the `charged` amount, unrounded, in the one of the rising brackets that `liable` falls into.
 Single KhByBrackets(std::span<const KhBracket> brackets, Single liable, Single charged, Single currencyRate);
 

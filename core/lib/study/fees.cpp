@@ -39,6 +39,21 @@ Fees TotalFees(const StudyBlock& study) {
     return totals;
 }
 
+PrintedFees Printed(const Fees& fees) {
+    return {Cents::OfWhole(fees.study), Cents::OfWhole(fees.supervision)};
+}
+
+PrintedFees PrintedTotalFees(const StudyBlock& study) {
+    PrintedFees totals = Printed(ProgrammingFees(study));
+    for (const StudyKindRow& row : study.studyKindTable) {
+        const PrintedFees line = Printed({row.studyFee, row.supervisionFee});
+        totals.study += line.study;
+        totals.supervision += line.supervision;
+    }
+    totals.study += Cents::OfWhole(study.outOfSeatFee);
+    return totals;
+}
+
 Single OutOfSeatSupervisionFactor(OutOfSeatClass distance) {
     switch (distance) {
     case OutOfSeatClass::To150Km: return 1.25;

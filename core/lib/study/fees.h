@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "core/lib/base/cents.h"
 #include "core/lib/study/study_block.h"
 
 namespace zu {
@@ -13,6 +14,17 @@ struct Fees {
     double total() const { return study + supervision; }
     bool operator==(const Fees&) const = default;
 };
+
+/// Fees as a sheet prints them, in whole units. Added so, a total is the sum of its lines however large they
+/// are: above 2^24 a single holds only even numbers.
+struct PrintedFees {
+    Cents study;
+    Cents supervision;
+
+    Cents total() const { return study + supervision; }
+};
+
+PrintedFees Printed(const Fees& fees);
 
 /// The fees of a study are to add up to this at least.
 inline double MinimumFee(const StudyBlock& study) {
@@ -35,6 +47,8 @@ inline Fees ProgrammingFees(const StudyBlock& study) {
 Fees FeeTableTotals(const StudyBlock& study);
 /// All that is billed: the out-of-seat fee too, which counts as a study fee.
 Fees TotalFees(const StudyBlock& study);
+/// The same, as the lines of the fee table and the out-of-seat fee print them.
+PrintedFees PrintedTotalFees(const StudyBlock& study);
 
 /// What a supervision that far away is multiplied by: 1, 1.25 or 1.5.
 Single OutOfSeatSupervisionFactor(OutOfSeatClass distance);

@@ -1,5 +1,6 @@
 #include "core/lib/study/insurance.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zu {
@@ -36,9 +37,10 @@ IkaAdvance ComputeIkaAdvance(const StudyBlock& study) {
 
     // Small contributions are paid whole, and nobody pays less than one day-wage of the 8th class.
     const Unrounded whole = advance.ika.whole + advance.giftStamp.whole;
-    advance.amount =
-        whole <= 2 * study.class8DayWage ? whole : advance.ika.advance + advance.giftStamp.advance;
-    if (advance.amount < study.class8DayWage) advance.amount = study.class8DayWage;
+    advance.amount = whole <= 2 * study.class8DayWage
+                         ? Cents::Of(advance.ika.whole) + Cents::Of(advance.giftStamp.whole)
+                         : Cents::Of(advance.ika.advance) + Cents::Of(advance.giftStamp.advance);
+    advance.amount = std::max(advance.amount, Cents::Of(study.class8DayWage));
     return advance;
 }
 

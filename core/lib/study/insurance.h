@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lib/base/cents.h"
 #include "core/lib/study/study_block.h"
 
 namespace zu {
@@ -50,8 +51,9 @@ struct IkaAdvance {
     Single stamps;
     WageContribution ika;
     WageContribution giftStamp;
-    /// Never below the minimum: the taxes sheet and the deposit note each decide when nothing is due.
-    Single amount;
+    /// The sum of the two contributions or of their advances, as their lines print them, and never below the
+    /// minimum. The taxes sheet and the deposit note each decide when nothing is due.
+    Cents amount;
 };
 
 IkaAdvance ComputeIkaAdvance(const StudyBlock& study);

@@ -111,49 +111,77 @@ TEST(DuesCompute, FindsTheIkaAdvance) {
     };
     for (const auto& [name, change, expected] : cases) {
         const DuesAmounts amounts = AmountsAfter(change);
-        EXPECT_EQ(amounts.ikaAdvance, expected) << name;
-        EXPECT_NEAR(amounts.otherFundsTotal, 2253.6 + expected, 0.004) << name;
+        EXPECT_EQ(amounts.ikaAdvance, Cents::Of(expected)) << name;
+        EXPECT_EQ(amounts.otherFundsTotal, Cents::Of(2253.6) + Cents::Of(expected)) << name;
     }
 }
 
 TEST(DuesCompute, KeepsEveryCentOfALargeAdvance) {
     // 110001 day-wages give 18150165 cents of IKA advance, more than a single holds exactly: 181501.65 and
-    // 16500.15 make 198001.81, where a count of cents kept in a single would give 198001.80.
+    // 16500.15 make 198001.81, which has no single of its own.
     const DuesAmounts amounts = AmountsAfter([](StudyBlock& study) { study.workDayWages = 110001; });
-    EXPECT_EQ(amounts.ikaAdvance, 198001.8125);
+    EXPECT_EQ(Picture(u"#.##", amounts.ikaAdvance), u"198001.81");
 }
 
-TEST(DuesCompute, AddsADrachmaAdvanceToTheOtherFundsUnrounded) {
-    // 101 day-wages owe 181.80 € of advance, 61948.3459 drachmae; with the 2253.60 of the other funds that
-    // is 64201.9459, kept as the single 64201.9453. The advance cut to a single first (61948.3477) would
-    // give 64201.9492.
+TEST(DuesCompute, TotalsAddTheFiguresThatTheirLinesPrint) {
+    // Above 131072 a single cannot hold every cent: the lines of these studies, added as they are kept,
+    // print totals a cent or more away from what their printed figures add up to.
+    const struct {
+        Single budget, dayWages, studyFee, supervisionFee;
+        const char16_t* formFunds;
+        const char16_t* otherFunds;
+        const char16_t* funds;
+        const char16_t* cost;
+    } cases[] = {
+        // Other funds 7997.40 + 38408.60 + 69135.48 + 7866.08 + 17509.70 + 31517.46 + 3585.99, kept
+        // 176020.70.
+        {1961325, 4443, 382586, 174097, u"74428.71", u"176020.71", u"250449.42", u"809632.42"},
+        // The multicoloured form 237026.56 + 2962.90 + 17777.40 + 1584.45 + 6909.63 + 59256.54 + 2.50 +
+        // 584.69
+        // + 23703.20 + 4857.58, kept 354665.44; the other funds 93875.40 + 5281.50 + 9506.70 + 1081.65 +
+        // 23032.10 + 41457.78 + 4716.97, kept 178952.09.
+        {11851600, 52153, 51315, 229321, u"354665.45", u"178952.10", u"533617.55", u"816753.55"},
+        // The form 389205.16 + 4865.13 + 29190.80 + 7509.18 + 6685.65 + 97301.19 + 2.50 + 965.02 + 38921.06 +
+        // 7977.22, kept 582622.88.
+        {19460530, 43112, 248806, 221855, u"582622.91", u"219777.02", u"802399.93", u"1275560.93"},
+    };
+    for (const auto& c : cases) {
+        StudyBlock study = WorkedStudy();
+        study.budget = c.budget;
+        study.workDayWages = c.dayWages;
+        study[StudyKind::Architectural].studyFee = c.studyFee;
+        study[StudyKind::Architectural].supervisionFee = c.supervisionFee;
+        const DuesAmounts a = DuesCompute(study);
+        EXPECT_EQ(Picture(u"#.##", a.formFundsTotal), c.formFunds) << c.budget;
+        EXPECT_EQ(Picture(u"#.##", a.otherFundsTotal), c.otherFunds) << c.budget;
+        EXPECT_EQ(Picture(u"#.##", a.fundsTotal), c.funds) << c.budget;
+        EXPECT_EQ(Picture(u"#.##", a.totalCost), c.cost) << c.budget;
+    }
+}
+
+TEST(DuesCompute, AddsADrachmaAdvanceAsItIsPrinted) {
+    // 101 day-wages owe 181.80 € of advance, 61948.3459 drachmae, printed 61948.35; with the 2253.60 of
+    // the other funds that is 64201.95.
     const DuesAmounts amounts = AmountsAfter([](StudyBlock& study) {
         study.startingPrice = 15000;
         study.workDayWages = 101;
     });
-    EXPECT_EQ(amounts.ikaAdvance, 61948.34765625);
-    EXPECT_EQ(amounts.otherFundsTotal, 64201.9453125);
+    EXPECT_EQ(Picture(u"#.##", amounts.ikaAdvance), u"61948.35");
+    EXPECT_EQ(amounts.otherFundsTotal, Cents::Of(64201.95));
 }
 
-TEST(DuesCompute, AddsUpTheSummaryBeforeRoundingIt) {
-    // Drachma fees of 26.6 million put the total above 2^24, where a single holds only even numbers: each
-    // sum of the summary is taken from the figures above it unrounded, and rounded once, when it is kept.
-    // With these supervision fees a rounded sum of the funds, or of the fees, would move the total.
-    for (const Single supervisionFee : {2000, 2003}) {
-        StudyBlock study = WorkedStudy();
-        study.startingPrice = 15000;
-        study.budget = 186'000'000;
-        study[StudyKind::Architectural].studyFee = 26'600'002;
-        study[StudyKind::Architectural].supervisionFee = supervisionFee;
-        study.workDayWages = 165;
-        const DuesAmounts a = DuesCompute(study);
-        const double fees = double(a.studyFeesTotal) + a.supervisionFeesTotal;
-        const double funds =
-            double(a.formFundsTotal) + a.otherFundsTotal + a.apartSupervisionTsmede + a.apartLevies;
-        EXPECT_EQ(a.feesTotal, Single(fees)) << supervisionFee;
-        EXPECT_EQ(a.fundsTotal, Single(funds)) << supervisionFee;
-        EXPECT_EQ(a.totalCost, Single(fees + funds)) << supervisionFee;
-    }
+TEST(DuesCompute, PrintsTheFeesAsTheFeeSheetAddsThem) {
+    // Drachma fees above 2^24, where a single holds only even numbers: 16777215 and 1500 of study fees make
+    // 16778715, which a single would keep as 16778716, and 3003 of supervision bring the fees to 16781718.
+    StudyBlock study = WorkedStudy();
+    study.startingPrice = 15000;
+    study.budget = 186'000'000;
+    study[StudyKind::Architectural].studyFee = 16'777'215;
+    study[StudyKind::Architectural].supervisionFee = 2003;
+    study.workDayWages = 165;
+    const DuesAmounts a = DuesCompute(study);
+    EXPECT_EQ(Picture(u"#", a.fees.study), u"16778715");
+    EXPECT_EQ(Picture(u"#", a.fees.total()), u"16781718");
 }
 
 TEST(DuesCompute, ChargesTheMunicipalityOnWhatTheExemptionLeavesUnrounded) {
@@ -176,7 +204,7 @@ TEST(DuesCompute, CountsEveryFeeAndWithholdsLessOnTopography) {
     EXPECT_EQ(amounts.studyFeesTotal, 6070);
     EXPECT_EQ(amounts.supervisionFeesTotal, 3111);
     EXPECT_EQ(amounts.studyIncomeTax, 560.38_s);
-    EXPECT_NEAR(amounts.totalCost, 15305.93, 0.004);
+    EXPECT_EQ(amounts.totalCost, Cents::Of(15305.93));
 }
 
 }  // namespace

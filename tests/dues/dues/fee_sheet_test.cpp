@@ -147,6 +147,16 @@ TEST_F(FeeSheet, ATopographicFeeAloneHasNoPageOfAnalysisAfterItsOwn) {
     }
 }
 
+TEST_F(FeeSheet, TotalsTheAreasAsTheirLinesPrintThem) {
+    // Each 10.005 prints 10.01; kept as they are, the two would add up to 20.01.
+    study[SpaceKind::DwellingsTo150] = {0.75, 10.005, 1000};
+    study[SpaceKind::Auxiliary] = {0.5, 10.005, 500};
+    study.budget = study.areaBudget = 1500;
+    EXPECT_THAT(print("5"), HasSubstr("0.5000      10.01       500\n"
+                                      "                           ---------------------------\n"
+                                      "                           ΣΥΝΟΛΟ      20.02      1500\n"));
+}
+
 TEST_F(FeeSheet, NamesTheKindOfWork) {
     study.startingPrice = 15000;
     study.modificationBudget = 2000000;

@@ -72,12 +72,18 @@ TEST(DepositAmounts, FollowTheKindOfWorkAndTheExemptions) {
     };
     for (const auto& [name, change, expected] : cases) {
         const DepositAmounts got = AmountsAfter(change);
-        const std::vector amounts = {
-            got.khContribution, got.municipalityContribution, got.workTee, got.tsmedeTotal, got.publicFee,
-            got.stampDuty,      got.budgetStampDuty,          got.ogaLevy, got.total};
-        for (std::size_t item = 0; item < amounts.size(); ++item) {
-            EXPECT_EQ(Picture(u"#.##", amounts[item]), Picture(u"#.##", expected[item]))
-                << name << ", item " << item;
+        const auto figure = [](auto amount) { return Picture(u"#.##", amount); };
+        const std::vector figures = {figure(got.khContribution),
+                                     figure(got.municipalityContribution),
+                                     figure(got.workTee),
+                                     figure(got.tsmedeTotal),
+                                     figure(got.publicFee),
+                                     figure(got.stampDuty),
+                                     figure(got.budgetStampDuty),
+                                     figure(got.ogaLevy),
+                                     figure(got.total)};
+        for (std::size_t item = 0; item < figures.size(); ++item) {
+            EXPECT_EQ(figures[item], figure(expected[item])) << name << ", item " << item;
         }
     }
 }
@@ -154,18 +160,19 @@ TEST(DepositAmounts, IkaAdvance) {
          [](StudyBlock& study) { study.specialCase = SpecialCase::ChangeOfSupervisor; }, 0},
     };
     for (const auto& [name, change, advance] : cases) {
-        EXPECT_EQ(AmountsAfter(change).ikaAdvance.amount, advance) << name;
+        EXPECT_EQ(AmountsAfter(change).ikaAdvance.amount, Cents::Of(advance)) << name;
     }
 }
 
-TEST(DepositAmounts, TotalTheTsmedePartsUnrounded) {
+TEST(DepositAmounts, TotalTheTsmedePartsAsTheyArePrinted) {
     // 3 % of the 8736866 drachmae of the architect is 262105.98: with the 150 of the work and the 75 of the
-    // civil engineer that is 262330.98, kept as the single 262330.96875 and printed 262330.97. Each part
-    // cut to a single before it is added would give 262331.00.
+    // civil engineer that is 262330.98, where a single holds only 262330.96875, which prints 262330.97.
     StudyBlock study = SampleStudy();
     study.startingPrice = 15000;
     study[StudyKind::Architectural].studyFee = 8734866;
-    EXPECT_EQ(ComputeDepositAmounts(study, 2).tsmedeTotal, 262330.96875);
+    const DepositAmounts amounts = ComputeDepositAmounts(study, 2);
+    EXPECT_EQ(Picture(u"#.##", amounts.engineerShares[0].part), u"262105.98");
+    EXPECT_EQ(Picture(u"#.##", amounts.tsmedeTotal), u"262330.98");
 }
 
 TEST(DepositAmounts, ChargeARemainderOfFiveEuroOrMoreInEitherCurrency) {
@@ -242,7 +249,7 @@ TEST(DepositAmounts, ShareTheFundsPartAmongTheEngineers) {
     EXPECT_THAT(amounts.engineerShares, ElementsAre(FieldsAre(EngineerNumber(1), 5400, 162),
                                                     FieldsAre(EngineerNumber(2), 3160, 94.8_s)));
     EXPECT_THAT(amounts.remainderShare, Optional(FieldsAre(nobody, 50, 1.5)));
-    EXPECT_NEAR(amounts.tsmedeTotal, 408.3, 0.001);
+    EXPECT_EQ(amounts.tsmedeTotal, Cents::Of(408.3));
 
     study.tsmedeOnSupervision = false;
     study.independentTsmede = true;

@@ -87,6 +87,20 @@ TEST(NumberForm, Pictures) {
     for (const auto& [picture, value, form] : cases) EXPECT_EQ(ToUtf8(Picture(picture, value)), form);
 }
 
+TEST(NumberForm, PicturesOfCents) {
+    // 390692.96 has no single of its own: the nearest prints 390692.97.
+    const Cents total = Cents::Of(390000.5) + Cents::Of(692.46);
+    EXPECT_EQ(Picture(u"#####.##", total), u"390692.96");
+    EXPECT_EQ(Picture(u"#######", total), u" 390693");
+    EXPECT_EQ(Picture(u"##.##", Cents::Of(-0.125) + Cents::Of(0.12)), u"-0.01");
+    EXPECT_EQ(Picture(u"Σύνολο #.##", Cents()), u"Σύνολο 0.00");
+    EXPECT_EQ(PlainNumber(Cents::OfWhole(9'000'001) + Cents::OfWhole(8'000'000)), u" 17000001 ");
+    EXPECT_EQ(PlainNumber(Cents::Of(0.25) + Cents::Of(0.25)), u" .5 ");
+    EXPECT_EQ(PlainNumber(Cents()), u" 0 ");
+    // A figure without decimals counts what it prints.
+    EXPECT_EQ(Cents::OfWhole(1000.4) + Cents::OfWhole(1000.4), Cents::OfWhole(2000));
+}
+
 TEST(TypedNumber, ReadsTheNumberAtTheStartOrTheWholeLine) {
     const std::tuple<TextView, Single, bool> cases[] = {
         {u"12.5", 12.5, true},

@@ -193,5 +193,22 @@ TEST(BudgetedFees, AResetAfterTheMinimumClearsTheNamedKindsWhole) {
     EXPECT_FALSE(study.feesCapped);
 }
 
+TEST(PrintedFees, AddUpTheFiguresOfTheirLines) {
+    // Drachma fees whose sums pass 2^24, where a single holds only even numbers: 9000001 + 8000000 is
+    // 17000001, and 1 + 17000001 + 3 of programming, supervision and out-of-seat fee make the rest.
+    StudyBlock study = FreshStudy();
+    study.programmingStudyFee = 1;
+    study[StudyKind::Architectural].studyFee = 9'000'001;
+    study[StudyKind::Architectural].supervisionFee = 8'000'001;
+    study[StudyKind::Static].studyFee = 8'000'000;
+    study[StudyKind::Static].supervisionFee = 9'000'000;
+    study.outOfSeatFee = 3;
+    const PrintedFees totals = PrintedTotalFees(study);
+    EXPECT_EQ(Picture(u"#", totals.study), u"17000005");
+    EXPECT_EQ(Picture(u"#", totals.supervision), u"17000001");
+    EXPECT_EQ(Picture(u"#", totals.total()), u"34000006");
+    EXPECT_EQ(Picture(u"#", Printed({9'000'001, 8'000'001}).total()), u"17000002");
+}
+
 }  // namespace
 }  // namespace zu

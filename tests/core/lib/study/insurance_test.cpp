@@ -19,7 +19,7 @@ struct Advance {
 
 auto Is(const Advance& e) {
     return FieldsAre(e.dayWages, e.wages, e.stamps, FieldsAre(e.ikaWhole, e.ikaStamp, e.ikaAdvance),
-                     FieldsAre(e.giftWhole, e.giftStamp, e.giftAdvance), e.amount);
+                     FieldsAre(e.giftWhole, e.giftStamp, e.giftAdvance), Cents::Of(e.amount));
 }
 
 TEST(IkaAdvance, RoundsEachStepToTheCentAndPaysNoLessThanTheMinimum) {
@@ -33,11 +33,10 @@ TEST(IkaAdvance, RoundsEachStepToTheCentAndPaysNoLessThanTheMinimum) {
         // clang-format off
         {"a fifth of the contributions", [](StudyBlock&) {},
          {120, 6000, 24, 990, 8.25, 198, 90, 0.75, 18, 216}},
-        // The two parts are added as they are kept, which gives a step less than the single of 254.71.
         {"day-wages added, deducted and a fifth of 24.6 let off",
          [](StudyBlock& s) { s.workDayWages = 123; s.additionalDayWages = 50; s.dayWagesDeducted = 6.5;
                              s.subtractFifth = true; },
-         {141.5, 7075, 29, 1167.38, 8.25, 233.48, 106.13, 0.75, 21.23, 233.48_s + 21.23_s}},
+         {141.5, 7075, 29, 1167.38, 8.25, 233.48, 106.13, 0.75, 21.23, 254.71}},
         {"an advance of 170.15625 and 15.46875",
          [](StudyBlock& s) { s.workDayWages = 125; s.meanDayWage = 41.25; },
          {125, 5156.25, 25, 850.78, 6.81, 170.16, 77.34, 0.62, 15.47, 185.63}},
