@@ -20,13 +20,11 @@ constexpr Single vatPercent = 18;
 /// The public fee, the stamp duty and ΟΓΑ together, in percent of the ΤΣΜΕΔΕ that is set apart.
 constexpr Single apartLeviesPercent = 2.9;
 
-constexpr KhBracket khBrackets[] = {{58.5, 0, 0.5}, {147, 0.44, 1}, {293, 1.9, 1.5}, {587, 6.31, 2}};
-
 Single UnroundedKh(const StudyBlock& study, Single taxableBudget) {
     if (!study.khDue) return 0;
     if (PaysFlatKh(study)) return FlatKh(study, taxableBudget);
     const Single base = LessExempt(taxableBudget - study.khExemptBudget, study.ownerExemption);
-    return KhByBrackets(khBrackets, base, base, CurrencyRate(study));
+    return KhByBrackets(base, base, CurrencyRate(study));
 }
 
 BudgetContributions OwedOnBudget(const StudyBlock& study, Single taxableBudget) {

@@ -8,8 +8,6 @@
 namespace zu::forms {
 namespace {
 
-constexpr KhBracket khBrackets[] = {{59, 0, 0.5}, {147, 0.44, 1}, {293, 1.91, 1.5}, {587, 6.31, 2}};
-
 /// An engineer who pays the fund apart leaves on the note only the Polytechnic's third of its share.
 constexpr Single polytechnicPercent = 1;
 
@@ -29,7 +27,7 @@ Single UnroundedKh(const StudyBlock& study, Single budget) {
     // The owner's exemption lowers the amount, but not the bracket: an amount that falls below its bracket,
     // or an exemption from more than is liable, leaves nothing to charge rather than less than nothing.
     const Single liable = budget - study.khExemptBudget;
-    const Single kh = KhByBrackets(khBrackets, liable, liable - study.ownerExemption, CurrencyRate(study));
+    const Single kh = KhByBrackets(liable, liable - study.ownerExemption, CurrencyRate(study));
     return std::max<Single>(kh, 0);
 }
 

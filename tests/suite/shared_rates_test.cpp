@@ -6,7 +6,8 @@
 #include "tests/support/worked_study.h"
 
 // The taxes sheet and the deposit note charge the budget and the fees at the same rates, each by its own
-// steps. They differ only in the brackets of KH, and must agree on every other contribution.
+// steps. Where the owner is exempt in part, the note chooses the bracket of KH before the exemption and the
+// sheet after it; they must agree on every other contribution, and on KH wherever no exemption parts them.
 
 namespace zu {
 namespace {
@@ -33,6 +34,11 @@ TEST(SharedRates, TheTaxesSheetAndTheDepositNoteAgree) {
          [](StudyBlock& s) { s[StudyKind::Architectural].engineerAssignment = Assigned(1, 0); }},
         {"the supervision's fund apart", [](StudyBlock& s) { s.tsmedeOnSupervision = false; }},
         {"an owner exempt in part", [](StudyBlock& s) { s.ownerExemption = 39707; }},
+        {"a budget in the fourth bracket of KH",
+         [](StudyBlock& s) {
+             s.budget = 294;
+             s.workDayWages = 5;
+         }},
         // 19999999 has no single of its own: KH is charged on the 20000000 that the taxes sheet keeps.
         {"a large addition with a part exempt from KH",
          [](StudyBlock& s) {
@@ -53,7 +59,7 @@ TEST(SharedRates, TheTaxesSheetAndTheDepositNoteAgree) {
         const dues::DuesAmounts sheet = dues::DuesCompute(study);
         const forms::DepositAmounts note = forms::ComputeDepositAmounts(study, 1);
 
-        if (PaysFlatKh(study)) {
+        if (PaysFlatKh(study) || study.ownerExemption == 0) {
             EXPECT_EQ(sheet.khContribution, note.khContribution) << name;
         }
         EXPECT_EQ(sheet.municipalityContribution, note.municipalityContribution) << name;
@@ -66,6 +72,15 @@ TEST(SharedRates, TheTaxesSheetAndTheDepositNoteAgree) {
         EXPECT_EQ(sheet.ogaLevy, note.ogaLevy) << name;
         EXPECT_GT(sheet.tsmedeTotal, Cents::Of(sheet.workTsmede)) << name;
     }
+}
+
+TEST(SharedRates, KhHasOneFigure) {
+    // 1.9 + 1 x 1.5 % is 1.915, just below its half cent in single precision.
+    StudyBlock study = WorkedStudy();
+    study.budget = 294;
+    study.workDayWages = 5;
+    EXPECT_EQ(dues::DuesCompute(study).khContribution, 1.91_s);
+    EXPECT_EQ(forms::ComputeDepositAmounts(study, 1).khContribution, 1.91_s);
 }
 
 TEST(SharedRates, TheAdvanceHasOneFigure) {

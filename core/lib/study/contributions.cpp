@@ -53,9 +53,9 @@ Single FlatKh(const StudyBlock& study, Single budget) {
     return liable * flatKhPercent / 100;
 }
 
-Single KhByBrackets(std::span<const KhBracket> brackets, Single liable, Single charged, Single currencyRate) {
+Single KhByBrackets(Single liable, Single charged, Single currencyRate) {
     Single kh;
-    for (const auto& [from, base, percent] : brackets) {
+    for (const auto& [from, base, percent] : khBrackets) {
         if (liable > from * currencyRate) {
             kh = base * currencyRate + (charged - from * currencyRate) * percent / 100;
         }

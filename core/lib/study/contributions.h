@@ -43,8 +43,13 @@ struct KhBracket {
 /// KH at the flat rate, unrounded, on the budget that neither exemption takes off.
 Single FlatKh(const StudyBlock& study, Single budget);
 
-/// KH on the `charged` amount, unrounded, in the one of the rising brackets that `liable` falls into.
-Single KhByBrackets(std::span<const KhBracket> brackets, Single liable, Single charged, Single currencyRate);
+/// The brackets of KH. They were set in drachmae (from 20000 to 200000 of budget, from 150 to 2150 of KH),
+/// and these are their euro as the taxes sheet rounds them. The deposit note charges by the same brackets,
+/// so that both print one figure.
+inline constexpr KhBracket khBrackets[] = {{58.5, 0, 0.5}, {147, 0.44, 1}, {293, 1.9, 1.5}, {587, 6.31, 2}};
+
+/// KH on the `charged` amount, unrounded, in the one of the rising `khBrackets` that `liable` falls into.
+Single KhByBrackets(Single liable, Single charged, Single currencyRate);
 
 /// What the owner pays on the budget.
 struct BudgetContributions {
