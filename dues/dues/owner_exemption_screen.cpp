@@ -1,40 +1,21 @@
 #include "dues/dues/owner_exemption_screen.h"
 
-#include "core/lib/base/typed_number.h"
+#include "core/lib/study/contribution_choices.h"
 #include "core/lib/study/exemptions.h"
+#include "core/lib/ui/questions.h"
 #include "dues/dues/wording.h"
 
 namespace zu::dues {
-namespace {
-
-Single AskExemption(Console& console, const StudyBlock& study) {
-    for (;;) {
-        console.lines({
-            u"",
-            u" ΑΠΑΛΛΑΓΗ ΚΡΑΤΗΣΕΩΝ ΙΔΙΟΚΤΗΤΟΥ",
-            u" -----------------------------",
-            u" ΠΡΟΣΟΧΗ",
-            u" Εάν η απαλλαγή κρατήσεων αφορά ολόκληρο τον προυπολογισμό του έργου,",
-        });
-        console.line(u" δώστε 1<ENTER>.   Αλλως δώστε το τμήμα του προυπολογισμού (σε ", CurrencyLabel(study),
-                     u")");
-        const Single amount =
-            console.askNumber(u" για το οποίο ο ιδιοκτήτης απαλλάσσεται από τις κρατήσεις : ");
-        if (IsOwnerExemptionAllowed(study, amount)) return amount;
-        console.tone();
-    }
-}
-
-}  // namespace
 
 void OwnerExemptionScreen(Console& console, StudyBlock& study) {
-    if (study.ownerExemption != 0) {
-        study.ownerExemption = 0;
-        study.municipalityDue = study.khDue = true;
-        return;
-    }
+    if (study.ownerExemption != 0) return LiftOwnerExemption(study, ContributionMenu::Taxes);
     console.clear();
-    SetOwnerExemption(study, AskExemption(console, study));
+    const Text partLine = Text(u" δώστε 1<ENTER>.   Αλλως δώστε το τμήμα του προυπολογισμού (σε ") +
+                          Text(CurrencyLabel(study)) + u")";
+    SetOwnerExemption(
+        study, AskOwnerExemption(console, study,
+                                 u" Εάν η απαλλαγή κρατήσεων αφορά ολόκληρο τον προυπολογισμό του έργου,",
+                                 partLine));
 }
 
 }  // namespace zu::dues

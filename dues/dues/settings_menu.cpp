@@ -2,7 +2,9 @@
 
 #include "core/lib/base/typed_number.h"
 #include "core/lib/office/dash_line.h"
+#include "core/lib/study/contribution_choices.h"
 #include "core/lib/study/exemptions.h"
+#include "core/lib/ui/questions.h"
 #include "dues/dues/dues_amounts.h"
 #include "dues/dues/kh_share_screen.h"
 #include "dues/dues/owner_exemption_screen.h"
@@ -71,39 +73,17 @@ void DrawMenu(Screen& screen, const StudyBlock& study, SheetTarget target) {
     screen.line(u" <ENTER> = Επιστροφή στο κεντρικό MENU");
 }
 
-/// A share of KH needs both contributions, and a whole exemption allows neither.
-void SwitchContribution(StudyBlock& study, bool& due) {
-    due = !due;
-    if (!due) {
-        study.khMunicipalityPercent = 0;
-    } else if (study.ownerExemption == wholeBudgetExempt) {
-        study.ownerExemption = 0;
-    }
-}
-
-Single AskKhExemptBudget(Console& console, const StudyBlock& study) {
-    console.line(DashLine(Program::Dues));
-    for (;;) {
-        const Single amount =
-            console.askNumber(u"Δώστε το τμήμα του προυπολογισμού που απαλλάσσεται από KH : ");
-        if (IsKhExemptBudgetAllowed(study, amount)) return amount;
-        console.tone();
-    }
-}
-
 /// Returns false when there is no such item, or it does not apply to the study.
 bool ChangeItem(Console& console, StudyBlock& study, Item item) {
     switch (item) {
-    case Item::Municipality: SwitchContribution(study, study.municipalityDue); return true;
-    case Item::SupervisionTsmede:
-        if (study.demolition) return false;
-        study.tsmedeOnSupervision = !study.tsmedeOnSupervision;
+    case Item::Municipality: SwitchMunicipality(study, ContributionMenu::Taxes); return true;
+    case Item::SupervisionTsmede: return SwitchTsmedeOnSupervision(study, ContributionMenu::Taxes);
+    case Item::Kh: SwitchKh(study, ContributionMenu::Taxes); return true;
+    case Item::KhExemptBudget:
+        SetKhExemptBudget(study,
+                          AskKhExemptBudget(console, study, DashLine(Program::Dues),
+                                            u"Δώστε το τμήμα του προυπολογισμού που απαλλάσσεται από KH : "));
         return true;
-    case Item::Kh:
-        study.khExemptBudget = 0;
-        SwitchContribution(study, study.khDue);
-        return true;
-    case Item::KhExemptBudget: SetKhExemptBudget(study, AskKhExemptBudget(console, study)); return true;
     case Item::KhShare: KhShareScreen(console, study); return true;
     case Item::OwnerExemption: OwnerExemptionScreen(console, study); return true;
     case Item::TableCopies:

@@ -2,31 +2,11 @@
 
 #include "core/lib/base/typed_number.h"
 #include "core/lib/office/dash_line.h"
+#include "core/lib/study/contribution_choices.h"
 #include "core/lib/study/exemptions.h"
 #include "core/lib/ui/questions.h"
-#include "permit/data/contribution_choices.h"
 
 namespace zu::data {
-namespace {
-
-Single AskOwnerExemption(Console& console, const StudyBlock& study) {
-    for (;;) {
-        console.lines({
-            u"",
-            u" ΑΠΑΛΛΑΓΗ ΚΡΑΤΗΣΕΩΝ ΙΔΙΟΚΤΗΤΟΥ",
-            u" -----------------------------",
-            u" ΠΡΟΣΟΧΗ",
-            u" Εάν η απαλλαγή κρατήσεων αφορά ολόκληρο τον προϋπολογισμό του έργου,",
-            u" δώστε 1<ENTER>.   Αλλως δώστε το τμήμα του προϋπολογισμού (σε EURO)",
-        });
-        const Single amount =
-            console.askNumber(u" για το οποίο ο ιδιοκτήτης απαλλάσσεται από τις κρατήσεις : ");
-        if (IsOwnerExemptionAllowed(study, amount)) return amount;
-        console.tone();
-    }
-}
-
-}  // namespace
 
 void EditIndependentTsmede(Console& console, StudyBlock& study) {
     console.clear();
@@ -48,28 +28,26 @@ void EditIndependentTsmede(Console& console, StudyBlock& study) {
 }
 
 void EditKhExemptBudget(Console& console, StudyBlock& study) {
-    console.line(DashLine(Program::Data));
-    for (;;) {
-        const Single amount =
-            console.askNumber(u" Δώστε το τμήμα του προϋπολογισμού που απαλλάσσεται από KH :");
-        if (IsKhExemptBudgetAllowed(study, amount)) return SetKhExemptBudget(study, amount);
-        console.tone();
-    }
+    SetKhExemptBudget(study,
+                      AskKhExemptBudget(console, study, DashLine(Program::Data),
+                                        u" Δώστε το τμήμα του προϋπολογισμού που απαλλάσσεται από KH :"));
 }
 
 void EditKhShare(Console& console, StudyBlock& study) {
     console.clear();
-    SetKhShare(study, AskKhShare(console, DashLine(Program::Data), u" ΠΟΣΟΣΤΟ % ΤΟΥ ΚΗ ΥΠΕΡ ΔΗΜΟΥ =",
-                                 u"Δώστε το ποσοστό σε εκατοστιαίες μονάδες."));
+    SetKhShare(study,
+               AskKhShare(console, DashLine(Program::Data), u" ΠΟΣΟΣΤΟ % ΤΟΥ ΚΗ ΥΠΕΡ ΔΗΜΟΥ =",
+                          u"Δώστε το ποσοστό σε εκατοστιαίες μονάδες."),
+               ContributionMenu::Forms);
 }
 
 void EditOwnerExemption(Console& console, StudyBlock& study) {
-    if (study.ownerExemption != 0) {
-        study.ownerExemption = 0;
-        return;
-    }
+    if (study.ownerExemption != 0) return LiftOwnerExemption(study, ContributionMenu::Forms);
     console.clear();
-    SetOwnerExemption(study, AskOwnerExemption(console, study));
+    SetOwnerExemption(
+        study, AskOwnerExemption(console, study,
+                                 u" Εάν η απαλλαγή κρατήσεων αφορά ολόκληρο τον προϋπολογισμό του έργου,",
+                                 u" δώστε 1<ENTER>.   Αλλως δώστε το τμήμα του προϋπολογισμού (σε EURO)"));
 }
 
 }  // namespace zu::data

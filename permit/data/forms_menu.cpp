@@ -1,9 +1,9 @@
 #include "permit/data/forms_menu.h"
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/study/contribution_choices.h"
 #include "core/lib/ui/study_lines.h"
 #include "permit/data/assignment_check.h"
-#include "permit/data/contribution_choices.h"
 #include "permit/data/contribution_questions.h"
 #include "permit/data/form_choice.h"
 #include "permit/lib/form_titles.h"
@@ -130,9 +130,9 @@ bool ChooseFormsToPrint(Console& console, StudyBlock& study, int engineerCount) 
             console.tone();
         } else {
             switch (*item) {
-            case Item::Municipality: SwitchMunicipality(study); break;
-            case Item::TsmedeOnSupervision: SwitchTsmedeOnSupervision(study); break;
-            case Item::Kh: SwitchKh(study); break;
+            case Item::Municipality: SwitchMunicipality(study, ContributionMenu::Forms); break;
+            case Item::TsmedeOnSupervision: SwitchTsmedeOnSupervision(study, ContributionMenu::Forms); break;
+            case Item::Kh: SwitchKh(study, ContributionMenu::Forms); break;
             case Item::KhExemptBudget: EditKhExemptBudget(console, study); break;
             case Item::KhShare: EditKhShare(console, study); break;
             case Item::OwnerExemption: EditOwnerExemption(console, study); break;

@@ -51,5 +51,46 @@ TEST_F(ExemptionMenus, TakeTheSameExemptions) {
     }
 }
 
+TEST_F(ExemptionMenus, WordTheOwnersExemptionEachInItsOwnWay) {
+    const struct {
+        Program (*program)(Office&);
+        Answers answers;
+        Single startingPrice;
+        std::string wholeBudgetLine, partLine;
+    } cases[] = {
+        {dues::DuesMain,
+         {"8", "5"},
+         350,
+         " Εάν η απαλλαγή κρατήσεων αφορά ολόκληρο τον προυπολογισμό του έργου,",
+         " δώστε 1<ENTER>.   Αλλως δώστε το τμήμα του προυπολογισμού (σε ΕΥΡΩ)"},
+        {dues::DuesMain,
+         {"8", "5"},
+         15000,
+         " Εάν η απαλλαγή κρατήσεων αφορά ολόκληρο τον προυπολογισμό του έργου,",
+         " δώστε 1<ENTER>.   Αλλως δώστε το τμήμα του προυπολογισμού (σε ΔΡΑΧ)"},
+        {data::DataMain,
+         {"4", "17", "5"},
+         15000,
+         " Εάν η απαλλαγή κρατήσεων αφορά ολόκληρο τον προϋπολογισμό του έργου,",
+         " δώστε 1<ENTER>.   Αλλως δώστε το τμήμα του προϋπολογισμού (σε EURO)"},
+    };
+    for (const auto& [program, answers, startingPrice, wholeBudgetLine, partLine] : cases) {
+        SCOPED_TRACE(partLine);
+        study.budget = 1000;
+        study.startingPrice = startingPrice;
+        study.workText = u"17";
+        play(program, answers);
+        EXPECT_EQ(tones(), 1);
+        EXPECT_EQ(row(7), " για το οποίο ο ιδιοκτήτης απαλλάσσεται από τις κρατήσεις : 5");
+        // A refused amount brings the whole note again below it.
+        for (const int top : {1, 8}) {
+            EXPECT_EQ(row(top + 1), " ΑΠΑΛΛΑΓΗ ΚΡΑΤΗΣΕΩΝ ΙΔΙΟΚΤΗΤΟΥ");
+            EXPECT_EQ(row(top + 4), wholeBudgetLine);
+            EXPECT_EQ(row(top + 5), partLine);
+        }
+        EXPECT_EQ(study.ownerExemption, 0);
+    }
+}
+
 }  // namespace
 }  // namespace zu

@@ -1,6 +1,7 @@
 #include "core/lib/ui/questions.h"
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/study/exemptions.h"
 #include "core/lib/study/fees.h"
 
 namespace zu {
@@ -46,6 +47,33 @@ Single AskKhShare(Console& console, TextView dashLine, TextView question, TextVi
         if (percent == 0 || (percent > 1 && percent <= 100)) return percent;
         console.tone();
         if (percent <= 1) console.line(hint);
+    }
+}
+
+Single AskKhExemptBudget(Console& console, const StudyBlock& study, TextView dashLine, TextView question) {
+    console.line(dashLine);
+    for (;;) {
+        const Single amount = console.askNumber(question);
+        if (IsKhExemptBudgetAllowed(study, amount)) return amount;
+        console.tone();
+    }
+}
+
+Single AskOwnerExemption(Console& console, const StudyBlock& study, TextView wholeBudgetLine,
+                         TextView partLine) {
+    for (;;) {
+        console.lines({
+            u"",
+            u" ΑΠΑΛΛΑΓΗ ΚΡΑΤΗΣΕΩΝ ΙΔΙΟΚΤΗΤΟΥ",
+            u" -----------------------------",
+            u" ΠΡΟΣΟΧΗ",
+            wholeBudgetLine,
+            partLine,
+        });
+        const Single amount =
+            console.askNumber(u" για το οποίο ο ιδιοκτήτης απαλλάσσεται από τις κρατήσεις : ");
+        if (IsOwnerExemptionAllowed(study, amount)) return amount;
+        console.tone();
     }
 }
 

@@ -25,4 +25,15 @@ inline constexpr TextView dayWagesQuestion = u" ΔΩΣΤΕ ΤΟΝ ΑΝΤΙΣΤΟ
 /// share that was typed as a fraction.
 [[nodiscard]] Single AskKhShare(Console& console, TextView dashLine, TextView question, TextView hint);
 
+/// Asks below `dashLine` for the part of the budget exempt from KH, until the rule of the exemptions takes
+/// it.
+[[nodiscard]] Single AskKhExemptBudget(Console& console, const StudyBlock& study, TextView dashLine,
+                                       TextView question);
+
+/// Explains the owner's exemption and asks for it, until the rule of the exemptions takes it, explaining it
+/// again below after each refusal. The note ends in `wholeBudgetLine` and `partLine`, which each menu words
+/// in its own way.
+[[nodiscard]] Single AskOwnerExemption(Console& console, const StudyBlock& study, TextView wholeBudgetLine,
+                                       TextView partLine);
+
 }  // namespace zu
