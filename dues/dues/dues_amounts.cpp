@@ -33,7 +33,7 @@ BudgetContributions OwedOnBudget(const StudyBlock& study, Single taxableBudget) 
     if (!OwesOnBudget(study)) return {};
     const BudgetContributions owed = {
         .khContribution = RoundToCents(UnroundedKh(study, taxableBudget)),
-        .municipalityContribution = RoundToCents(UnroundedMunicipality(study, taxableBudget)),
+        .municipalityContribution = RoundToCents(MunicipalityBeforeRounding(study, taxableBudget)),
         .workTee = WorkTee(study, taxableBudget),
         .workTsmede = WorkTsmede(study, taxableBudget),
     };

@@ -37,7 +37,7 @@ BudgetContributions OwedOnBudget(const StudyBlock& study, Single budget) {
     if (!OwesOnBudget(study)) return {};
     const BudgetContributions owed = {
         .khContribution = RoundToCents(UnroundedKh(study, budget)),
-        .municipalityContribution = RoundToCents(UnroundedMunicipality(study, budget)),
+        .municipalityContribution = RoundToCents(MunicipalityBeforeRounding(study, budget)),
         .workTee = WorkTee(study, budget),
         .workTsmede = WorkTsmede(study, budget),
     };

@@ -75,7 +75,7 @@ Single WorkTsmede(const StudyBlock& study, Single taxableBudget) {
     return PerMilleOf(LessExempt(taxableBudget, study.ownerExemption), workTsmedePerMille);
 }
 
-Single UnroundedMunicipality(const StudyBlock& study, Single taxableBudget) {
+Single MunicipalityBeforeRounding(const StudyBlock& study, Single taxableBudget) {
     if (!study.municipalityDue) return 0;
     const Unrounded untaxed = PaysFlatMunicipality(study) ? 0 : municipalityThreshold * CurrencyRate(study);
     return LessExempt(taxableBudget - untaxed, study.ownerExemption) * municipalityPercent / 100;

@@ -59,10 +59,10 @@ Single WorkTee(const StudyBlock& study, Single taxableBudget);
 /// The engineers' fund's per mille of the same.
 Single WorkTsmede(const StudyBlock& study, Single taxableBudget);
 
-/// The municipality's share of the budget that is not exempt, unrounded. Of a first building it charges only
-/// what lies above the threshold, so a budget below it, or one that the exemption takes below it, owes
-/// nothing.
-Single UnroundedMunicipality(const StudyBlock& study, Single taxableBudget);
+/// The municipality's share of the budget that is not exempt, as a single, before it is rounded to the cent.
+/// Of a first building it charges only what lies above the threshold, so a budget below it, or one that the
+/// exemption takes below it, owes nothing.
+Single MunicipalityBeforeRounding(const StudyBlock& study, Single taxableBudget);
 
 /// Moves the municipality's share of KH over to it, and lets a wholly exempt owner off all four.
 BudgetContributions AfterShareAndExemption(const StudyBlock& study, BudgetContributions owed);

@@ -40,7 +40,7 @@ TEST(Municipality, TakesHalfAPercentOfTheBudgetAboveTheThresholdOfAFirstBuilding
         StudyBlock study = WorkedStudy();
         study.ownerExemption = exemption;
         change(study);
-        EXPECT_EQ(UnroundedMunicipality(study, budget), expected) << name;
+        EXPECT_EQ(MunicipalityBeforeRounding(study, budget), expected) << name;
     }
 }
 
