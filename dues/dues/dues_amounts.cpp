@@ -22,7 +22,7 @@ constexpr Single apartLeviesPercent = 2.9;
 
 constexpr KhBracket khBrackets[] = {{58.5, 0, 0.5}, {147, 0.44, 1}, {293, 1.9, 1.5}, {587, 6.31, 2}};
 
-Single UnroundedKh(const StudyBlock& study, Single taxableBudget) {
+Single KhBeforeRounding(const StudyBlock& study, Single taxableBudget) {
     if (!study.khDue) return 0;
     if (PaysFlatKh(study)) return FlatKh(study, taxableBudget);
     const Single base = LessExempt(taxableBudget - study.khExemptBudget, study.ownerExemption);
@@ -32,7 +32,7 @@ Single UnroundedKh(const StudyBlock& study, Single taxableBudget) {
 BudgetContributions OwedOnBudget(const StudyBlock& study, Single taxableBudget) {
     if (!OwesOnBudget(study)) return {};
     const BudgetContributions owed = {
-        .khContribution = RoundToCents(UnroundedKh(study, taxableBudget)),
+        .khContribution = RoundToCents(KhBeforeRounding(study, taxableBudget)),
         .municipalityContribution = RoundToCents(MunicipalityBeforeRounding(study, taxableBudget)),
         .workTee = WorkTee(study, taxableBudget),
         .workTsmede = WorkTsmede(study, taxableBudget),
