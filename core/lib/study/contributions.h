@@ -15,7 +15,7 @@ bool OwesOnBudget(const StudyBlock& study);
 
 /// Only the first building on a plot enjoys the brackets of KH and the municipality's threshold.
 bool PaysFlatKh(const StudyBlock& study);
-bool PaysFlatMunicipality(const StudyBlock& study);
+bool PaysMunicipalityWithoutThreshold(const StudyBlock& study);
 
 /// What is left of an amount once its exempt part is taken off. An exemption kept from an older archive, or
 /// from before the budget fell, can be more than there is; then nothing is charged.
