@@ -20,7 +20,7 @@ constexpr Single vatPercent = 18;
 /// The public fee, the stamp duty and ΟΓΑ together, in percent of the ΤΣΜΕΔΕ that is set apart.
 constexpr Single apartLeviesPercent = 2.9;
 
-Single UnroundedKh(const StudyBlock& study, Single taxableBudget) {
+Single KhBeforeRounding(const StudyBlock& study, Single taxableBudget) {
     if (!study.khDue) return 0;
     if (PaysFlatKh(study)) return FlatKh(study, taxableBudget);
     const Single base = LessExempt(taxableBudget - study.khExemptBudget, study.ownerExemption);
@@ -30,8 +30,8 @@ Single UnroundedKh(const StudyBlock& study, Single taxableBudget) {
 BudgetContributions OwedOnBudget(const StudyBlock& study, Single taxableBudget) {
     if (!OwesOnBudget(study)) return {};
     const BudgetContributions owed = {
-        .khContribution = RoundToCents(UnroundedKh(study, taxableBudget)),
-        .municipalityContribution = RoundToCents(UnroundedMunicipality(study, taxableBudget)),
+        .khContribution = RoundToCents(KhBeforeRounding(study, taxableBudget)),
+        .municipalityContribution = RoundToCents(MunicipalityBeforeRounding(study, taxableBudget)),
         .workTee = WorkTee(study, taxableBudget),
         .workTsmede = WorkTsmede(study, taxableBudget),
     };

@@ -20,7 +20,7 @@ Single NoteBudget(const StudyBlock& study) {
     return budget;
 }
 
-Single UnroundedKh(const StudyBlock& study, Single budget) {
+Single KhBeforeRounding(const StudyBlock& study, Single budget) {
     if (!study.khDue) return 0;
     if (PaysFlatKh(study)) return FlatKh(study, budget);
 
@@ -34,8 +34,8 @@ Single UnroundedKh(const StudyBlock& study, Single budget) {
 BudgetContributions OwedOnBudget(const StudyBlock& study, Single budget) {
     if (!OwesOnBudget(study)) return {};
     const BudgetContributions owed = {
-        .khContribution = RoundToCents(UnroundedKh(study, budget)),
-        .municipalityContribution = RoundToCents(UnroundedMunicipality(study, budget)),
+        .khContribution = RoundToCents(KhBeforeRounding(study, budget)),
+        .municipalityContribution = RoundToCents(MunicipalityBeforeRounding(study, budget)),
         .workTee = WorkTee(study, budget),
         .workTsmede = WorkTsmede(study, budget),
     };

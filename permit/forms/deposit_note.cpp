@@ -92,7 +92,7 @@ void WriteSummaryFoot(LineWriter& out, const StudyBlock& study) {
 
 void PrintDepositNote(PrintChannel& out, const StudyBlock& study, const EngineerArchive& engineers) {
     const DepositAmounts amounts = ComputeDepositAmounts(study, engineers.count());
-    for (int copy = 0; copy < CopiesOf(study.depositCopies); ++copy) {
+    for (int copy = 0; copy < PrintedCopies(study.depositCopies); ++copy) {
         WriteDepositVouchers(out, study, engineers, amounts);
         EndPrintPage(out);
         WriteSummaryHead(out, study);

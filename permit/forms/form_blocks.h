@@ -26,7 +26,7 @@ void WriteUndertakingSignature(LineWriter& out, const StudyBlock& study);
 void WriteResponsibleSignature(LineWriter& out, const StudyBlock& study);
 
 /// A form that has been chosen is printed once, unless two copies are asked for.
-constexpr int CopiesOf(int asked) {
+constexpr int PrintedCopies(int asked) {
     return asked == 2 ? 2 : 1;
 }
 

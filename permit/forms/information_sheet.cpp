@@ -77,7 +77,7 @@ void WriteWorkPart(LineWriter& out, const StudyBlock& study) {
 
 void PrintInformationSheet(PrintChannel& out, const StudyBlock& study, const EngineerArchive& engineers) {
     const EngineerNumber author = AuthorOf(study);
-    for (int copy = 0; copy < CopiesOf(study.infoCopies); ++copy) {
+    for (int copy = 0; copy < PrintedCopies(study.infoCopies); ++copy) {
         WriteOwnerPart(out, study);
         out.line(u"B- ΣΤΟΙΧΕΙΑ του συντάξαντος τη μελέτη του έργου");
         if (author != nobody) {

@@ -40,10 +40,10 @@ bool OwesOnBudget(const StudyBlock& study) {
 }
 
 bool PaysFlatKh(const StudyBlock& study) {
-    return PaysFlatMunicipality(study) || study.specialCase == SpecialCase::ChangeOfUse;
+    return PaysMunicipalityWithoutThreshold(study) || study.specialCase == SpecialCase::ChangeOfUse;
 }
 
-bool PaysFlatMunicipality(const StudyBlock& study) {
+bool PaysMunicipalityWithoutThreshold(const StudyBlock& study) {
     return study.buildingKind != BuildingKind::New || study.otherBuildingOnPlot ||
            study.specialCase == SpecialCase::ModificationMoreArea;
 }
@@ -75,9 +75,10 @@ Single WorkTsmede(const StudyBlock& study, Single taxableBudget) {
     return PerMilleOf(LessExempt(taxableBudget, study.ownerExemption), workTsmedePerMille);
 }
 
-Single UnroundedMunicipality(const StudyBlock& study, Single taxableBudget) {
+Single MunicipalityBeforeRounding(const StudyBlock& study, Single taxableBudget) {
     if (!study.municipalityDue) return 0;
-    const Unrounded untaxed = PaysFlatMunicipality(study) ? 0 : municipalityThreshold * CurrencyRate(study);
+    const Unrounded untaxed =
+        PaysMunicipalityWithoutThreshold(study) ? 0 : municipalityThreshold * CurrencyRate(study);
     return LessExempt(taxableBudget - untaxed, study.ownerExemption) * municipalityPercent / 100;
 }
 

@@ -15,7 +15,7 @@ bool OwesOnBudget(const StudyBlock& study);
 
 /// Only the first building on a plot enjoys the brackets of KH and the municipality's threshold.
 bool PaysFlatKh(const StudyBlock& study);
-bool PaysFlatMunicipality(const StudyBlock& study);
+bool PaysMunicipalityWithoutThreshold(const StudyBlock& study);
 
 /// What is left of an amount once its exempt part is taken off. An exemption kept from an older archive, or
 /// from before the budget fell, can be more than there is; then nothing is charged.
@@ -64,10 +64,10 @@ Single WorkTee(const StudyBlock& study, Single taxableBudget);
 /// The engineers' fund's per mille of the same.
 Single WorkTsmede(const StudyBlock& study, Single taxableBudget);
 
-/// The municipality's share of the budget that is not exempt, unrounded. Of a first building it charges only
-/// what lies above the threshold, so a budget below it, or one that the exemption takes below it, owes
-/// nothing.
-Single UnroundedMunicipality(const StudyBlock& study, Single taxableBudget);
+/// The municipality's share of the budget that is not exempt, as a single, before it is rounded to the cent.
+/// Of a first building it charges only what lies above the threshold, so a budget below it, or one that the
+/// exemption takes below it, owes nothing.
+Single MunicipalityBeforeRounding(const StudyBlock& study, Single taxableBudget);
 
 /// Moves the municipality's share of KH over to it, and lets a wholly exempt owner off all four.
 BudgetContributions AfterShareAndExemption(const StudyBlock& study, BudgetContributions owed);

@@ -4,7 +4,6 @@
 
 #include "core/lib/study/fees.h"
 #include "core/split/fee_rules.h"
-#include "core/split/topo_rules.h"
 #include "tests/support/office_test.h"
 
 namespace zu::split {
@@ -166,31 +165,6 @@ TEST(FeeFormulas, TheMinimumLeavesTheTopographicFeeOnTop) {
     EXPECT_EQ(study[StudyKind::Architectural].supervisionFee, 1524);
     EXPECT_EQ(FeeTableTotals(study).total(), 5500);
     EXPECT_FALSE(IsBelowMinimumFee(study));
-}
-
-TEST(FeeFormulas, DrachmaSumsAreRoundedOnceWhenKept) {
-    // Above 2^24 a single holds only even numbers: 20000000 + 1001 gives 20001000 and then 20002000, where
-    // the sum taken whole is 20002002.
-    StudyBlock study = MillionStudy();
-    study[StudyKind::Architectural].studyFee = 20'000'000;
-    study[StudyKind::Static].studyFee = 1001;
-    study[StudyKind::Plumbing].studyFee = 1001;
-    study[StudyKind::Architectural].supervisionFee = 20'000'000;
-    study[StudyKind::Static].supervisionFee = 1001;
-    study[StudyKind::Plumbing].supervisionFee = 1001;
-    EXPECT_EQ(SumOfStudyFees(study), 20'002'002);
-    EXPECT_EQ(SumOfSupervisionFees(study), 20'002'002);
-
-    study[SpaceKind::DwellingsTo40].useBudget = 20'000'000;
-    study[SpaceKind::DwellingsTo150].useBudget = 1001;
-    study[SpaceKind::Offices].useBudget = 1001;
-    EXPECT_EQ(BudgetOf(study, allSpaceKinds), 20'002'002);
-
-    study.topoInsideFees[1] = 20'000'000;
-    study.topoInsideFees[2] = 1001;
-    study.topoInsideFees[3] = 1001;
-    AdoptTopoFees(study, insideTopoItems);
-    EXPECT_EQ(study[StudyKind::Topographical].studyFee, 20'002'002);
 }
 
 }  // namespace

@@ -57,5 +57,16 @@ TEST(TopoRules, TheTopographicFeeHasNoSupervision) {
     EXPECT_EQ(study[StudyKind::Topographical].supervisionFee, 0);
 }
 
+TEST(TopoRules, ADrachmaFeeIsRoundedOnceWhenKept) {
+    // Above 2^24 a single holds only even numbers: 20000000 + 1001 gives 20001000 and then 20002000, where
+    // the sum taken whole is 20002002.
+    StudyBlock study = FreshStudy();
+    study.topoInsideFees[1] = 20'000'000;
+    study.topoInsideFees[2] = 1001;
+    study.topoInsideFees[3] = 1001;
+    AdoptTopoFees(study, insideTopoItems);
+    EXPECT_EQ(study[StudyKind::Topographical].studyFee, 20'002'002);
+}
+
 }  // namespace
 }  // namespace zu::split

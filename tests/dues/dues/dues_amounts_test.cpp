@@ -184,16 +184,6 @@ TEST(DuesCompute, PrintsTheFeesAsTheFeeSheetAddsThem) {
     EXPECT_EQ(Picture(u"#", a.fees.total()), u"16781718");
 }
 
-TEST(DuesCompute, ChargesTheMunicipalityOnWhatTheExemptionLeavesUnrounded) {
-    // 34074998 drachmae, 0.5 % of which is 170374.99; a single holds 34075000 there, which would give 170375.
-    StudyBlock study = WorkedStudy();
-    study.startingPrice = 15000;
-    study.buildingKind = BuildingKind::Addition;
-    study.budget = 34'075'000;
-    study.ownerExemption = 2;
-    EXPECT_EQ(DuesCompute(study).municipalityContribution, Single(170374.99));
-}
-
 TEST(DuesCompute, CountsEveryFeeAndWithholdsLessOnTopography) {
     const DuesAmounts amounts = AmountsAfter([](StudyBlock& study) {
         study.programmingStudyFee = 333;

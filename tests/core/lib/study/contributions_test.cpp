@@ -34,13 +34,16 @@ TEST(Municipality, TakesHalfAPercentOfTheBudgetAboveTheThresholdOfAFirstBuilding
          0.80125},
         {"at that threshold", 99839.75, 0, [](StudyBlock& s) { s.startingPrice = 15000; }, 0},
         {"not due", 100000, 0, [](StudyBlock& s) { s.municipalityDue = false; }, 0},
+        // 0.5 % of 34074998 drachmae is 170374.99; a single holds 34075000 there, which would give 170375.
+        {"what the exemption leaves, unrounded", 34'075'000, 2,
+         [](StudyBlock& s) { s.startingPrice = 15000; s.buildingKind = BuildingKind::Addition; }, 170374.99},
         // clang-format on
     };
     for (const auto& [name, budget, exemption, change, expected] : cases) {
         StudyBlock study = WorkedStudy();
         study.ownerExemption = exemption;
         change(study);
-        EXPECT_EQ(UnroundedMunicipality(study, budget), expected) << name;
+        EXPECT_EQ(MunicipalityBeforeRounding(study, budget), expected) << name;
     }
 }
 

@@ -193,6 +193,25 @@ TEST(BudgetedFees, AResetAfterTheMinimumClearsTheNamedKindsWhole) {
     EXPECT_FALSE(study.feesCapped);
 }
 
+TEST(DrachmaSums, AreRoundedOnceWhenKept) {
+    // Above 2^24 a single holds only even numbers: 20000000 + 1001 gives 20001000 and then 20002000, where
+    // the sum taken whole is 20002002.
+    StudyBlock study = FreshStudy();
+    study[StudyKind::Architectural].studyFee = 20'000'000;
+    study[StudyKind::Static].studyFee = 1001;
+    study[StudyKind::Plumbing].studyFee = 1001;
+    study[StudyKind::Architectural].supervisionFee = 20'000'000;
+    study[StudyKind::Static].supervisionFee = 1001;
+    study[StudyKind::Plumbing].supervisionFee = 1001;
+    EXPECT_EQ(SumOfStudyFees(study), 20'002'002);
+    EXPECT_EQ(SumOfSupervisionFees(study), 20'002'002);
+
+    study[SpaceKind::DwellingsTo40].useBudget = 20'000'000;
+    study[SpaceKind::DwellingsTo150].useBudget = 1001;
+    study[SpaceKind::Offices].useBudget = 1001;
+    EXPECT_EQ(BudgetOf(study, allSpaceKinds), 20'002'002);
+}
+
 TEST(PrintedFees, AddUpTheFiguresOfTheirLines) {
     // Drachma fees whose sums pass 2^24, where a single holds only even numbers: 9000001 + 8000000 is
     // 17000001, and 1 + 17000001 + 3 of programming, supervision and out-of-seat fee make the rest.
