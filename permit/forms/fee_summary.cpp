@@ -64,7 +64,8 @@ void WriteFeesByKind(LineWriter& out, const StudyBlock& study, const EngineerArc
         WriteFurtherRows(out, nameIndent, designerRows);
         const std::vector<Text> supervisorRows = nameColumn(supervisor == designer ? nobody : supervisor);
         out.write(Blanks(nameIndent), supervisorRows.front());
-        out.line(Blanks(10), FeeOrBlanks(row.supervisionFee), FeeOrNothing(Printed({row.studyFee, row.supervisionFee}).total()));
+        out.line(Blanks(10), FeeOrBlanks(row.supervisionFee),
+                 FeeOrNothing(Printed({row.studyFee, row.supervisionFee}).total()));
         WriteFurtherRows(out, nameIndent, supervisorRows);
     }
 }
