@@ -5,6 +5,7 @@
 #include <QRawFont>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/terminal.h"
@@ -45,14 +46,12 @@ bool DrawsTheFontsLines(int fontPixels) {
     const int cellWidth = CellOf(fontPixels).width();
     font.setHintingPreference(QFont::PreferFullHinting);
     const QRawFont raw = QRawFont::fromFont(font);
-    for (const auto [line, down, across] : boxLines) {
+    return std::ranges::none_of(boxLines, [&](const Span& span) {
+        const auto [line, down, across] = span;
         const QList<quint32> glyph = raw.glyphIndexesForString(QString(QChar(line)));
         const QSize drawn = raw.alphaMapForGlyph(glyph.front(), QRawFont::PixelAntialiasing).size();
-        if ((down && drawn.height() * down < lineHeight) || (across && drawn.width() * across < cellWidth)) {
-            return false;
-        }
-    }
-    return true;
+        return (down && drawn.height() * down < lineHeight) || (across && drawn.width() * across < cellWidth);
+    });
 }
 
 }  // namespace

@@ -55,6 +55,9 @@ bool Fails(const char* name, Where... where) {
 
 // The linker's --wrap gives these names: __wrap_ is ours, __real_ the library's.
 // NOLINTBEGIN(bugprone-reserved-identifier)
+// No header declares them, since only the linker calls them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-declarations"
 
 // `where` is what the log notes of the call: its path or its descriptor, in parentheses.
 #define ZU_ARGUMENTS(...) __VA_ARGS__
@@ -113,4 +116,5 @@ extern "C" int __wrap_close(int file) {
     return fails ? -1 : result;
 }
 
+#pragma GCC diagnostic pop
 // NOLINTEND(bugprone-reserved-identifier)
