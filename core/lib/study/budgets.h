@@ -12,9 +12,11 @@ inline double BudgetWithModification(const StudyBlock& study) {
     return study.budget + study.modificationBudget;
 }
 
-/// A budget so small is more likely a slip of the hand, and the screens ask again.
+/// A budget below this is more likely a slip of the hand, and the screens ask again.
+inline constexpr Single smallestLikelyBudget = 30;
+
 inline bool IsUnlikelyBudget(Single budget) {
-    return budget != 0 && budget < 30;
+    return budget != 0 && budget < smallestLikelyBudget;
 }
 
 /// Shares the budget out over the kinds of study. A demolition has nothing to share, and is left alone.

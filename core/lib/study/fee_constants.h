@@ -30,7 +30,9 @@ inline constexpr Single splitStaticRestCategory = 4;
 /// On the study curve of the static study, when it includes the antiseismic check.
 inline constexpr Single seismicFactor = 1.8;
 inline constexpr Single supervisionFactor = 1.4;
-inline constexpr Single outOfSeatStudyFactor = 1.05;
+/// Away from the seat, the study fee rises by so many percent.
+inline constexpr Single outOfSeatStudySurchargePercent = 5;
+inline constexpr Single outOfSeatStudyFactor = 1 + outOfSeatStudySurchargePercent / 100;
 /// `mechanicalFeeFactor` while the architectural category is above 3.
 inline constexpr Single raisedMechanicalFactor = 1.2;
 /// In a change of use: the share of the old use's architectural fee, and the factor of the alterations.

@@ -8,6 +8,25 @@
 namespace zu {
 namespace {
 
+/// The out-of-seat fee of each engineer, in λ.
+constexpr Single outOfSeatFeeInLambdas = 2000;
+
+/// B2 and B3, per mille of the budget: `baseInHundredths` / 100 + `slope` k, to two decimals.
+struct PerMilleFormula {
+    Single baseInHundredths;
+    Single slope;
+
+    double applied(Single k) const { return std::floor(slope * k * 100 + (baseInHundredths + 0.5)) / 100; }
+};
+
+/// B2 = 2.30 + 45 k₂, with k₂ of the budget in units of 10000 λ; B3 = 0.50 + 10 k₁.
+constexpr PerMilleFormula programmingFormula = {.baseInHundredths = 230, .slope = 45};
+constexpr PerMilleFormula documentsFormula = {.baseInHundredths = 50, .slope = 10};
+constexpr Single programmingBudgetUnit = 10000;
+
+/// A demolition's supervision fee is this share of its budget.
+constexpr Single demolitionFeeShare = 0.1;
+
 double SumOver(const StudyBlock& study, Single StudyKindRow::*column) {
     Unrounded sum = 0;
     for (const StudyKindRow& row : study.studyKindTable) sum += row.*column;
@@ -56,8 +75,8 @@ PrintedFees PrintedTotalFees(const StudyBlock& study) {
 
 Single OutOfSeatSupervisionFactor(OutOfSeatClass distance) {
     switch (distance) {
-    case OutOfSeatClass::To150Km: return 1.25;
-    case OutOfSeatClass::Beyond150Km: return 1.5;
+    case OutOfSeatClass::To150Km: return 1 + to150KmSurchargePercent / 100;
+    case OutOfSeatClass::Beyond150Km: return 1 + beyond150KmSurchargePercent / 100;
     default: return 1;
     }
 }
@@ -67,7 +86,7 @@ Single WithOutOfSeatFactor(Single supervisionFee, OutOfSeatClass distance) {
 }
 
 Single OutOfSeatFee(Single engineers, Single lambda) {
-    return RoundToUnit(engineers * 2000 * lambda);
+    return RoundToUnit(engineers * outOfSeatFeeInLambdas * lambda);
 }
 
 void SetLambda(StudyBlock& study, Single lambda) {
@@ -91,11 +110,10 @@ void ComputeProgrammingFee(StudyBlock& study) {
     if (landscaping.hasFee()) base += landscaping.kindBudget;
     if (base <= 0 || study.lambda <= 0) return;
 
-    // 2.30 + 45 k₂ and 0.50 + 10 k₁, each to two decimals.
     const Single k1 = FeeCoefficient(base, study.lambda);
-    const Single k2 = InverseCubeRoot(base / (10000 * study.lambda));
-    study.programmingPerMille = std::floor(45 * k2 * 100 + 230.5) / 100;
-    study.documentsPerMille = std::floor(10 * k1 * 100 + 50.5) / 100;
+    const Single k2 = InverseCubeRoot(base / (programmingBudgetUnit * study.lambda));
+    study.programmingPerMille = programmingFormula.applied(k2);
+    study.documentsPerMille = documentsFormula.applied(k1);
 
     if (study.specialCase != SpecialCase::ChangeOfSupervisor && architectural.studyFee != 0) {
         study.programmingStudyFee =
@@ -110,7 +128,7 @@ void ComputeProgrammingFee(StudyBlock& study) {
 void DemolitionFee(StudyBlock& study) {
     StudyKindRow& row = study[StudyKind::Architectural];
     row.supervisionFee =
-        WithOutOfSeatFactor(RoundToUnit(study.budget * 0.1_s), row.supervisionOutOfSeatClass);
+        WithOutOfSeatFactor(RoundToUnit(study.budget * demolitionFeeShare), row.supervisionOutOfSeatClass);
     if (row.supervisionFee < MinimumFee(study)) row.supervisionFee = MinimumFee(study);
 }
 

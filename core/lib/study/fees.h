@@ -26,9 +26,15 @@ struct PrintedFees {
 
 PrintedFees Printed(const Fees& fees);
 
-/// The fees of a study are to add up to this at least.
+/// The supervision fee away from the seat rises by so many percent from 40 to 150 km, and beyond.
+inline constexpr Single to150KmSurchargePercent = 25;
+inline constexpr Single beyond150KmSurchargePercent = 50;
+
+/// The fees of a study are to add up to so many λ at least.
+inline constexpr Single minimumFeeInLambdas = 5000;
+
 inline double MinimumFee(const StudyBlock& study) {
-    return 5000 * study.lambda;
+    return minimumFeeInLambdas * study.lambda;
 }
 
 /// The sums over the sixteen kinds, without the programming and out-of-seat fees.

@@ -1,9 +1,16 @@
 #include "core/lib/ui/questions.h"
 
+#include "core/lib/base/quoted_figures.h"
 #include "core/lib/base/typed_number.h"
 #include "core/lib/study/fees.h"
 
 namespace zu {
+namespace {
+
+constexpr TextView cappedWarning = u" ΠΡΟΣΟΧΗ:Οι αμοιβές έχουν ήδη προσαρμοσθεί με min 5000 χ λ .";
+static_assert(StatesFigures(cappedWarning, {minimumFeeInLambdas}));
+
+}  // namespace
 
 bool ConfirmUnusual(Console& console) {
     console.tone();
@@ -13,7 +20,7 @@ bool ConfirmUnusual(Console& console) {
 bool ConfirmFeeReset(Console& console, StudyBlock& study, std::span<const StudyKind> kinds) {
     if (!study.feesCapped) return true;
     console.tone();
-    console.line(u" ΠΡΟΣΟΧΗ:Οι αμοιβές έχουν ήδη προσαρμοσθεί με min 5000 χ λ .");
+    console.line(cappedWarning);
     console.line(u" Για να αλλάξετε ή να προσθέσετε κάτι πρέπει να δώσετε ξανά όλες τις αμοιβές");
     if (!console.confirm(u" Να προχωρήσω στον μηδενισμό των αμοιβών; 1/0:")) return false;
     ResetFees(study, kinds);
