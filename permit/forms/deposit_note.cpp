@@ -79,7 +79,8 @@ void WriteAmountsAndCodes(LineWriter& out, const StudyBlock& study, const Deposi
     } else {
         out.line(Amount(amounts.municipalityContribution, u"................."));
     }
-    out.line(publicFeeLabel, AfterLimit(PublicFeeCapText(study), amounts.publicFee, u".................83556"));
+    out.line(publicFeeLabel,
+             AfterLimit(PublicFeeCapText(study), amounts.publicFee, u".................83556"));
     out.line(stampDutyLabel, Amount(amounts.stampDuty));
     out.write(budgetStampDutyLabel, AfterLimit(MinimumStampText(study), amounts.budgetStampDuty));
     out.line(Picture(u"  Χαρ+Δαπ#####.##", amounts.stampDuties()), u" 1229");

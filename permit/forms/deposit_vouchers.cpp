@@ -117,7 +117,8 @@ void WriteTeeVoucher(LineWriter& out, const StudyBlock& study, const DepositAmou
 
     WriteVoucherHead(out, study, u"Κράτηση για Τ.Ε.Ε........");
     WriteHomeAndWork(out, study);
-    out.line(Picture(u"Προυπολογισμός...........", u"#########", amounts.chargedBudget), teeRate, amounts.workTee);
+    out.line(Picture(u"Προυπολογισμός...........", u"#########", amounts.chargedBudget), teeRate,
+             amounts.workTee);
     out.line(Picture(u"Ποσό για πληρωμή.........", u"####.##", amounts.workTee));
     out.line();
 }
@@ -125,8 +126,8 @@ void WriteTeeVoucher(LineWriter& out, const StudyBlock& study, const DepositAmou
 void WriteTsmedeVoucher(LineWriter& out, const StudyBlock& study, const EngineerArchive& engineers,
                         const DepositAmounts& amounts) {
     WriteVoucherHead(out, study, u"Κράτηση για ΤΣ.Μ.Ε.Δ.Ε");
-    out.line(Picture(u"Προυπολογισμός", u"##########", amounts.chargedBudget),
-             tsmedeRate, Picture(u"##########.##", amounts.workTsmede));
+    out.line(Picture(u"Προυπολογισμός", u"##########", amounts.chargedBudget), tsmedeRate,
+             Picture(u"##########.##", amounts.workTsmede));
     if (study.independentTsmede) out.line(u"ΠΛΗΡΩΝΕΤΑΙ ΜΟΝΟΝ Η ΕΙΣΦΟΡΑ ΤΟΥ ΜΗΧΑΝΙΚΟΥ ΥΠΕΡ ΕΜΠ");
     out.line(u"Μηχανικός                                       Αμοιβή       X",
              study.independentTsmede ? feePolytechnicRate : feeTsmedeRate);
