@@ -8,6 +8,9 @@ namespace zu {
 inline constexpr StudyKindTable<Single> defaultBudgetShares = {
     {1, 0.3, 0.05, 0.02, 0.03, 0.03, 0.06, 0.04, 0.07, 0.03, 0.04, 0.02, 0.12, 0, 0, 0.04}};
 
+/// The K of the small dwellings and of the auxiliary spaces are reduced by this where the reduction applies.
+inline constexpr Single reductionCoefficient = 0.6;
+
 inline double BudgetWithModification(const StudyBlock& study) {
     return study.budget + study.modificationBudget;
 }

@@ -51,7 +51,7 @@ bool IsAlreadyBuilt(SpecialCase specialCase) {
 
 Single FeeCoefficient(Single budget, Single lambda) {
     if (budget <= 0 || lambda <= 0) return 1000;
-    return InverseCubeRoot(budget / (1000 * lambda));
+    return InverseCubeRoot(budget / (feeBudgetUnit * lambda));
 }
 
 Single InverseCubeRoot(double units) {

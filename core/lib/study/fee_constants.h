@@ -55,7 +55,8 @@ struct FeePercents {
     Single supervision;
 };
 
-/// k, the inverse cube root of a budget in units of 1000 λ.
+/// k, the inverse cube root of a budget in units of `feeBudgetUnit` λ.
+inline constexpr Single feeBudgetUnit = 1000;
 Single FeeCoefficient(Single budget, Single lambda);
 /// The same root in any unit.
 Single InverseCubeRoot(double units);

@@ -11,19 +11,6 @@ namespace {
 /// The out-of-seat fee of each engineer, in λ.
 constexpr Single outOfSeatFeeInLambdas = 2000;
 
-/// B2 and B3, per mille of the budget: `baseInHundredths` / 100 + `slope` k, to two decimals.
-struct PerMilleFormula {
-    Single baseInHundredths;
-    Single slope;
-
-    double applied(Single k) const { return std::floor(slope * k * 100 + (baseInHundredths + 0.5)) / 100; }
-};
-
-/// B2 = 2.30 + 45 k₂, with k₂ of the budget in units of 10000 λ; B3 = 0.50 + 10 k₁.
-constexpr PerMilleFormula programmingFormula = {.baseInHundredths = 230, .slope = 45};
-constexpr PerMilleFormula documentsFormula = {.baseInHundredths = 50, .slope = 10};
-constexpr Single programmingBudgetUnit = 10000;
-
 /// A demolition's supervision fee is this share of its budget.
 constexpr Single demolitionFeeShare = 0.1;
 
@@ -34,6 +21,10 @@ double SumOver(const StudyBlock& study, Single StudyKindRow::*column) {
 }
 
 }  // namespace
+
+double PerMilleFormula::applied(Single k) const {
+    return std::floor(slope * k * 100 + (baseInHundredths + 0.5)) / 100;
+}
 
 double SumOfStudyFees(const StudyBlock& study) {
     return SumOver(study, &StudyKindRow::studyFee);

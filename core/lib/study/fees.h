@@ -26,6 +26,19 @@ struct PrintedFees {
 
 PrintedFees Printed(const Fees& fees);
 
+/// B2 and B3, per mille of the budget: `baseInHundredths` / 100 + `slope` k, to two decimals.
+struct PerMilleFormula {
+    Single baseInHundredths;
+    Single slope;
+
+    double applied(Single k) const;
+};
+
+/// B2 = 2.30 + 45 k₂, with k₂ of the budget in units of `programmingBudgetUnit` λ; B3 = 0.50 + 10 k₁.
+inline constexpr PerMilleFormula programmingFormula = {.baseInHundredths = 230, .slope = 45};
+inline constexpr PerMilleFormula documentsFormula = {.baseInHundredths = 50, .slope = 10};
+inline constexpr Single programmingBudgetUnit = 10000;
+
 /// The supervision fee away from the seat rises by so many percent from 40 to 150 km, and beyond.
 inline constexpr Single to150KmSurchargePercent = 25;
 inline constexpr Single beyond150KmSurchargePercent = 50;
