@@ -86,7 +86,7 @@ void FormBuildingSize(LineWriter& out, const FormFigures& figures) {
 
 /// The first of the coefficients on every form but Β.
 void FormSizeCoefficient(LineWriter& out, const BuildingFigures& building) {
-    const bool byFormula = building.buildingSize > sizeScaleStart && building.buildingSize <= sizeScaleEnd;
+    const bool byFormula = IsOnSizeScale(building.buildingSize);
     out.line(coefficientsHeading);
     out.line(u"Α. ΣΥΝΤΕΛΕΣΤΗΣ ΜΕΓΕΘΟΥΣ (ΣΜ)");
     out.line(u"   Αν το συνολικό μέγεθος της οικοδομής είναι:");

@@ -32,8 +32,8 @@ Single BuildingSize(const StudyBlock& study) {
 }
 
 Single SizeCoefficient(Single buildingSize) {
-    if (buildingSize <= sizeScaleStart) return 1;
-    if (buildingSize > sizeScaleEnd) return lowestSizeCoefficient;
+    if (!IsOnSizeScale(buildingSize))
+        return buildingSize <= sizeScaleStart ? Single(1) : lowestSizeCoefficient;
     return RoundToCents(1 - (sizeScaleFall * buildingSize - sizeFallAtStart) / sizeScaleSpan);
 }
 

@@ -18,6 +18,11 @@ inline constexpr Single sizeScaleEnd = sizeScaleStart + sizeScaleSpan;
 inline constexpr Single sizeScaleFall = 0.2;
 inline constexpr Single lowestSizeCoefficient = 1 - sizeScaleFall;
 
+/// Whether ΣΜ of a building of this size, in m², follows the formula rather than one of its bounds.
+inline bool IsOnSizeScale(Single buildingSize) {
+    return buildingSize > sizeScaleStart && buildingSize <= sizeScaleEnd;
+}
+
 /// ΣΟΨ of a building with three faces on common space, and with more.
 inline constexpr Single threeFacesCoefficient = 1.03;
 inline constexpr Single moreFacesCoefficient = 1.06;

@@ -50,7 +50,7 @@ Single AskKhShare(Console& console, TextView dashLine, TextView question, TextVi
     console.lines({dashLine, u""});
     for (;;) {
         const Single percent = console.askNumber(question);
-        if (percent == 0 || (percent > 1 && percent <= 100)) return percent;
+        if (percent == 0 || (percent > 1 && percent <= percentRange.most)) return percent;
         console.tone();
         if (percent <= 1) console.line(hint);
     }
