@@ -9,7 +9,7 @@ namespace {
 /// The share of the work's day-wages that the fifth takes off.
 constexpr Single fifthShare = 0.2;
 
-/// The advance counts a stamp whole once a hundredth of it is due.
+/// The advance counts a stamp whole once more than a hundredth of it is due.
 constexpr Single stampRoundingUp = 0.99;
 
 /// Contributions of up to so many day-wages of the 8th class are paid whole, and the advance is never less
