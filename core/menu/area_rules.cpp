@@ -12,7 +12,6 @@
 namespace zu::menu {
 namespace {
 
-constexpr Single reductionCoefficient = 0.6;
 constexpr Single demolitionCoefficient = 0.1;
 /// The areas of the screen, in "########.##": the largest single that eight digits show.
 constexpr NumberRange areaRange{.least = 0, .most = 99'999'992};

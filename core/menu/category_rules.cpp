@@ -6,8 +6,12 @@
 namespace zu::menu {
 namespace {
 
+/// The categories of the fees run from 1; those of the static and mechanical studies stop one sooner.
+constexpr Single highestCategory = 5;
+constexpr Single highestEngineeringCategory = 4;
+
 void FollowArchitecturalCategory(StudyBlock& study, Single category) {
-    const bool raised = category > 3;
+    const bool raised = category > raisedMechanicalAbove;
     if (raised == (study.mechanicalFeeFactor == raisedMechanicalFactor)) return;
     study.mechanicalFeeFactor = raised ? raisedMechanicalFactor : Single(1);
     for (const StudyKind kind : allStudyKinds) {
@@ -22,7 +26,8 @@ void FollowArchitecturalCategory(StudyBlock& study, Single category) {
 bool IsCategoryAllowed(StudyKind kind, Single category) {
     if (category == splitStaticCategory) return kind == StudyKind::Static;
     const bool stopsAtFour = kind >= StudyKind::Static && kind <= StudyKind::AirConditioning;
-    return IsWhole(category) && category >= 1 && category <= (stopsAtFour ? 4 : 5);
+    return IsWhole(category) && category >= 1 &&
+           category <= (stopsAtFour ? highestEngineeringCategory : highestCategory);
 }
 
 void SetFeeCategory(StudyBlock& study, StudyKind kind, Single category) {

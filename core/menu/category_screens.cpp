@@ -1,6 +1,8 @@
 #include "core/menu/category_screens.h"
 
+#include "core/lib/base/quoted_figures.h"
 #include "core/lib/base/typed_number.h"
+#include "core/lib/study/fee_constants.h"
 #include "core/lib/study/fees.h"
 #include "core/lib/ui/questions.h"
 #include "core/menu/category_rules.h"
@@ -8,6 +10,11 @@
 
 namespace zu::menu {
 namespace {
+
+constexpr TextView splitShareLine = u" την αμοιβή της στατικής μελέτης λαμβάνοντας υπόψη το 75% του";
+static_assert(StatesFigures(splitShareLine, {splitStaticShare * 100}));
+constexpr TextView splitRestLine = u" 25% σαν κατηγορία -4-";
+static_assert(StatesFigures(splitRestLine, {(1 - splitStaticShare) * 100, splitStaticRestCategory}));
 
 void DrawCategories(Screen& screen, const StudyBlock& study) {
     screen.clear();
@@ -71,9 +78,9 @@ void SpecialFoundationScreen(Console& console, StudyBlock& study) {
         u"",
         u"   ΥΠΟΜΝΗΜΑ",
         u"   Ενεργοποιώντας την διαδικασία αυτή, το πρόγραμμα θα υπολογίσει",
-        u" την αμοιβή της στατικής μελέτης λαμβάνοντας υπόψη το 75% του",
+        splitShareLine,
         u" προϋπολογισμού σαν κατηγορία στατικών -3- και το υπόλοιπο",
-        u" 25% σαν κατηγορία -4-",
+        splitRestLine,
         u"   Εάν όμως δεχθείτε ολόκληρη την στατική μελέτη σαν κατηγορία -4-",
         u" (που είναι και η default επιλογή του προγράμματος), δεν έχετε λόγο",
         u" να εργοποιήσετε την διαδικασία αυτή, είτε έχετε ειδική θεμελίωση",

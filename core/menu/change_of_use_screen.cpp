@@ -2,14 +2,21 @@
 
 #include <cmath>
 
+#include "core/lib/base/quoted_figures.h"
 #include "core/lib/base/typed_number.h"
 #include "core/lib/office/dash_line.h"
+#include "core/lib/study/fee_constants.h"
 #include "core/lib/study/fees.h"
 #include "core/menu/budget_guard.h"
 #include "core/menu/work_rules.h"
 
 namespace zu::menu {
 namespace {
+
+constexpr TextView alterationSurchargeLine = u" μάλιστα με προσαύξηση 50% (λόγω διαρυθμίσεων.)";
+static_assert(StatesFigures(alterationSurchargeLine, {alterationSurchargePercent}));
+constexpr TextView oldUseLine = u" αυτών αμοιβών + το 15% της αμοιβής για την παλαιά χρήση. Το άθροισμα";
+static_assert(StatesFigures(oldUseLine, {oldUsePercent}));
 
 enum class Item { Difference = 1, Alterations, OldUseFee, Proceed, StartAgain };
 
@@ -75,9 +82,9 @@ void ExplainAlterations(Console& console) {
         u"   Η αμοιβή μελέτης αρχιτεκτονικών που αντιστοιχεί στον προϋπολογισμό",
         u" διαρυθμίσεων, υπολογίζεται από το πρόγραμμα ανεξάρτητα από",
         u" την αμοιβή μελέτης που αντιστοιχεί στην διαφορά προϋπολογισμών και",
-        u" μάλιστα με προσαύξηση 50% (λόγω διαρυθμίσεων.)",
+        alterationSurchargeLine,
         u" Η ολική αμοιβή αρχιτεκτονικής μελέτης είναι το άθροισμα των δύο",
-        u" αυτών αμοιβών + το 15% της αμοιβής για την παλαιά χρήση. Το άθροισμα",
+        oldUseLine,
         u" αυτό υπολογίζεται αυτόματα από το πρόγραμμα.",
         u"   Οσον αφορά την αμοιβή επίβλεψης, αυτή υπολογίζεται μόνον στον ",
         u" προϋπολογισμό διαρυθμίσεων.    ",

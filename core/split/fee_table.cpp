@@ -1,5 +1,6 @@
 #include "core/split/fee_table.h"
 
+#include "core/lib/base/quoted_figures.h"
 #include "core/lib/base/typed_number.h"
 #include "core/lib/study/fee_constants.h"
 #include "core/lib/study/fees.h"
@@ -14,6 +15,9 @@ namespace zu::split {
 namespace {
 
 enum class Next { Stay, Leave };
+
+constexpr TextView belowMinimumWarning = u" ΠΡΟΣΟΧΗ:Το σύνολο αμοιβών δεν υπερβαίνει το 5000 χ λ .";
+static_assert(StatesFigures(belowMinimumWarning, {minimumFeeInLambdas}));
 
 Next Refuse(Console& console) {
     console.tone();
@@ -78,7 +82,7 @@ Next TakeCode(Console& console, StudyBlock& study, Single value) {
 Next Leave(Console& console, StudyBlock& study) {
     if (!IsBelowMinimumFee(study)) return Next::Leave;
     console.tone();
-    console.lineAt(feeTablePromptRow, 1, u" ΠΡΟΣΟΧΗ:Το σύνολο αμοιβών δεν υπερβαίνει το 5000 χ λ .");
+    console.lineAt(feeTablePromptRow, 1, belowMinimumWarning);
     return console.confirm(u" Να προσαρμόσω τις αμοιβές; 1/0:") && MinimumFeeAdjustment(study) ? Next::Stay
                                                                                                : Next::Leave;
 }

@@ -6,16 +6,20 @@ namespace {
 constexpr Single largePlot = 10;
 constexpr Single manyPoints = 10;
 constexpr Single manyBuildingLinePoints = 4;
+/// The polygonometry outside the plan takes half a point for each stremma, and a few more are usual.
+constexpr Single outsidePointsPerStremma = 0.5;
+constexpr Single extraPoints = 2;
 
 bool MissesExpectedPoints(Single points, double expected) {
-    return expected == 0 ? points > manyPoints : points < expected || points > expected + 2;
+    return expected == 0 ? points > manyPoints : points < expected || points > expected + extraPoints;
 }
 
 }  // namespace
 
 bool IsUnlikelyQuantity(const StudyBlock& study, TopoItem item, Single quantity) {
     switch (item) {
-    case TopoItem::OutsidePolygonometry: return MissesExpectedPoints(quantity, study.topoOutsideArea / 2);
+    case TopoItem::OutsidePolygonometry:
+        return MissesExpectedPoints(quantity, study.topoOutsideArea * outsidePointsPerStremma);
     case TopoItem::InsidePolygonometry: {
         const Single surveyed =
             TopoQuantity(study, TopoItem::InsideSurvey200) + TopoQuantity(study, TopoItem::InsideSurvey500);

@@ -1,6 +1,7 @@
 #include "core/vault/study_identity.h"
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/files/study_slot.h"
 #include "core/lib/office/dash_line.h"
 #include "core/lib/ui/greek_line_input.h"
 #include "core/vault/note.h"
@@ -22,7 +23,6 @@ constexpr NumberedTable<TextItem, 3> textItems = {{{
     {&StudyBlock::ownerName, u" 3  ΙΔΙΟΚΤΗΤΗΣ..........:", u" ΙΔΙΟΚΤΗΤΗΣ : ", u" ΔΩΣΤΕ ΝΕΟN ΙΔΙΟΚΤΗΤΗ : "},
 }}};
 constexpr int noteItem = 4;
-constexpr TextLimit textLimit = {48};
 
 void DrawIdentity(Screen& screen, const StudyBlock& study) {
     screen.clear();
@@ -52,7 +52,7 @@ std::optional<int> AskItem(Console& console, const StudyBlock& study) {
 void EditTextItem(Console& console, StudyBlock& study, const TextItem& item) {
     console.line(item.caption, study.*item.field);
     console.line(DashLine(Program::Vault));
-    EditText(console, study, item.question, study.*item.field, textLimit);
+    EditText(console, study, item.question, study.*item.field, {WidthOf(item.field)});
 }
 
 }  // namespace

@@ -1,11 +1,49 @@
 #include "dues/cost/cost_form.h"
 
+#include "core/lib/base/quoted_figures.h"
+
 namespace zu::cost {
 namespace {
 
 constexpr TextView sizeHeading = u"2. ΜΕΓΕΘΟΣ ΟΙΚΟΔΟΜΗΣ (ΜΟ)";
 constexpr TextView coefficientsHeading = u"3. ΣΥΝΤΕΛΕΣΤΕΣ ΑΥΞΟΜΕΙΩΣΗΣ";
 constexpr TextView secondFacesHeading = u"Β. ΣΥΝΤΕΛΕΣΤΗΣ ΟΨΕΩΝ (ΣΟΨ)";
+
+// The lines that state a coefficient, its bounds or its formula.
+constexpr TextView sizeUpToStart = u"α. μέχρι και 500 μ2, τότε:................ 1.00";
+static_assert(StatesFigures(sizeUpToStart, {sizeScaleStart, 1}));
+constexpr TextView sizeOnScale = u"β. πάνω από 500 και μέχρι 2500 μ2, τότε:         Μεταφέρετε τον κατά";
+static_assert(StatesFigures(sizeOnScale, {sizeScaleStart, sizeScaleEnd}));
+constexpr TextView sizeFormula = u"1.00 - (ΜΟ - 500) / 2000 Χ 0.20 = ........ ";
+static_assert(StatesFigures(sizeFormula, {1, sizeScaleStart, sizeScaleSpan, sizeScaleFall}));
+constexpr TextView sizeBeyondEnd = u"γ. πάνω από 2500 μ2, τότε:................ 0.80";
+static_assert(StatesFigures(sizeBeyondEnd, {sizeScaleEnd, lowestSizeCoefficient}));
+constexpr TextView threeFaces = u"β. Κτήριο με τρεις όψεις, τότε:........... 1.03  Μεταφέρετε τον κατά";
+static_assert(StatesFigures(threeFaces, {threeFacesCoefficient}));
+constexpr TextView moreFaces = u"γ. Κτήριο με πάνω από τρεις όψεις, τότε:.. 1.06  περίπτωση συντελεστή";
+static_assert(StatesFigures(moreFaces, {moreFacesCoefficient}));
+constexpr TextView zoneLuxuryFormula = u"ΣΠ = 1.00 + (ΤΖ - μΤΖ) / μΤΖ Χ 0.50 ...... ";
+static_assert(StatesFigures(zoneLuxuryFormula, {1, zoneLuxuryRise}));
+constexpr TextView topZoneLuxuryLine =
+    u"διπλάσιο της μΤΖ, τότε:................... 1.50  περίπτωση συντελεστή";
+static_assert(StatesFigures(topZoneLuxuryLine, {topZoneLuxury}));
+constexpr TextView luxuryUpToStart = u"α. μέχρι και 200 μ2, τότε:................ 1.00";
+static_assert(StatesFigures(luxuryUpToStart, {singleDwellingLuxuryStart, 1}));
+constexpr TextView luxuryOnScale = u"β. πάνω από 200 και μέχρι 700 μ2, τότε:          Μεταφέρετε τον κατά";
+static_assert(StatesFigures(luxuryOnScale, {singleDwellingLuxuryStart, singleDwellingLuxuryEnd}));
+constexpr TextView luxuryFormula = u"ΣΠ = 1.00 + (MO - 200) / 500 X 0.60 = .... ";
+static_assert(StatesFigures(luxuryFormula, {1, singleDwellingLuxuryStart, singleDwellingLuxurySpan,
+                                            singleDwellingLuxuryRise}));
+constexpr TextView luxuryBeyondEnd = u"γ. πάνω από 700 μ2, τότε:................. 1.60";
+static_assert(StatesFigures(luxuryBeyondEnd, {singleDwellingLuxuryEnd, topSingleDwellingLuxury}));
+constexpr TextView commercialCentreLine =
+    u"τότε εφαρμόζεται πρόσθετος ΣΠ = 1.20 ..................................... ";
+static_assert(StatesFigures(commercialCentreLine, {commercialCentreLuxury}));
+constexpr TextView smallFarmLine =
+    u"Αν το ΜΟ είναι μέχρι και 60 μ2 τότε ...... 0.70 -------------------------- ";
+static_assert(StatesFigures(smallFarmLine, {largestSmallFarmBuilding, smallFarmBuildingFactor}));
+constexpr TextView smallFarmFactor = u"0.70";
+static_assert(StatesFigures(smallFarmFactor, {smallFarmBuildingFactor}));
 
 /// An area, after the text before it on its line.
 Text Area(Single area, TextView before = u"") {
@@ -48,24 +86,22 @@ void FormBuildingSize(LineWriter& out, const FormFigures& figures) {
 
 /// The first of the coefficients on every form but Β.
 void FormSizeCoefficient(LineWriter& out, const BuildingFigures& building) {
-    const bool byFormula = building.buildingSize > sizeScaleStart && building.buildingSize <= sizeScaleEnd;
+    const bool byFormula = IsOnSizeScale(building.buildingSize);
     out.line(coefficientsHeading);
     out.line(u"Α. ΣΥΝΤΕΛΕΣΤΗΣ ΜΕΓΕΘΟΥΣ (ΣΜ)");
     out.line(u"   Αν το συνολικό μέγεθος της οικοδομής είναι:");
-    out.line(u"α. μέχρι και 500 μ2, τότε:................ 1.00");
-    out.line(u"β. πάνω από 500 και μέχρι 2500 μ2, τότε:         Μεταφέρετε τον κατά");
-    out.line(u"1.00 - (ΜΟ - 500) / 2000 Χ 0.20 = ........ ",
-             CoefficientIf(byFormula, building.sizeCoefficient), u"  περίπτωση συντελεστή",
+    out.line(sizeUpToStart);
+    out.line(sizeOnScale);
+    out.line(sizeFormula, CoefficientIf(byFormula, building.sizeCoefficient), u"  περίπτωση συντελεστή",
              Picture(u"##.##", building.sizeCoefficient));
-    out.line(u"γ. πάνω από 2500 μ2, τότε:................ 0.80");
+    out.line(sizeBeyondEnd);
 }
 
 void FormFacesCoefficient(LineWriter& out, TextView heading, const BuildingFigures& building) {
     out.line(heading);
     out.line(u"α. Κτήριο με δύο όψεις, τότε:............. 1.00");
-    out.line(u"β. Κτήριο με τρεις όψεις, τότε:........... 1.03  Μεταφέρετε τον κατά");
-    out.line(u"γ. Κτήριο με πάνω από τρεις όψεις, τότε:.. 1.06  περίπτωση συντελεστή",
-             Picture(u"##.##", building.facesCoefficient));
+    out.line(threeFaces);
+    out.line(moreFaces, Picture(u"##.##", building.facesCoefficient));
 }
 
 void FormLuxuryCoefficient(LineWriter& out, const BuildingFigures& building) {
@@ -78,10 +114,9 @@ void FormLuxuryCoefficient(LineWriter& out, const BuildingFigures& building) {
         u"α.2 όταν η ΤΖ στην οποία βρίσκεται η οικοδομή είναι",
         u"πάνω από την μΤΖ και μέχρι το διπλάσιό της, τότε:",
     });
-    out.line(u"ΣΠ = 1.00 + (ΤΖ - μΤΖ) / μΤΖ Χ 0.50 ...... ",
-             LuxuryByFormula(building.luxuryCoefficient, topZoneLuxury));
+    out.line(zoneLuxuryFormula, LuxuryByFormula(building.luxuryCoefficient, topZoneLuxury));
     out.line(u"α.3 όταν η ΤΖ είναι μεγαλύτερη από το            Μεταφέρετε τον κατά");
-    out.line(u"διπλάσιο της μΤΖ, τότε:................... 1.50  περίπτωση συντελεστή");
+    out.line(topZoneLuxuryLine);
     out.line(u"β. Σε περιοχές εκτός συστήματος ΑΑΑ, αλλά        -------------------- ",
              Picture(u"#.##", building.luxuryCoefficient));
     out.lines({
@@ -153,11 +188,11 @@ void SingleDwellingForm(LineWriter& out, const FormContent& form) {
     FormFacesCoefficient(out, u"Α. ΣΥΝΤΕΛΕΣΤΗΣ ΟΨΕΩΝ (ΣΟΨ)", form.building);
     out.line(u"Β. ΣΥΝΤΕΛΕΣΤΗΣ ΠΟΛΥΤΕΛΕΙΑΣ (ΣΠ)");
     out.line(u"   Αν το μέγεθος της οικοδομής είναι:");
-    out.line(u"α. μέχρι και 200 μ2, τότε:................ 1.00");
-    out.line(u"β. πάνω από 200 και μέχρι 700 μ2, τότε:          Μεταφέρετε τον κατά");
-    out.line(u"ΣΠ = 1.00 + (MO - 200) / 500 X 0.60 = .... ", LuxuryByFormula(luxury, topSingleDwellingLuxury),
-             u"  περίπτωση συντελεστή", Picture(u"##.##", luxury));
-    out.line(u"γ. πάνω από 700 μ2, τότε:................. 1.60");
+    out.line(luxuryUpToStart);
+    out.line(luxuryOnScale);
+    out.line(luxuryFormula, LuxuryByFormula(luxury, topSingleDwellingLuxury), u"  περίπτωση συντελεστή",
+             Picture(u"##.##", luxury));
+    out.line(luxuryBeyondEnd);
     FormCostProductAndSignatures(out, form);
 }
 
@@ -166,8 +201,7 @@ void OfficesAndShopsForm(LineWriter& out, const FormContent& form) {
     FormTitle(out, u"ΕΝΤΥΠΟ Γ", {u"(ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ - ΚΑΤΑΣΤΗΜΑΤΩΝ)"});
     ZonedBuildingBody(out, form);
     out.line(u"δ. Το κτίριο έχει χαρακηριστικά ΕΜΠΟΡΙΚΟΥ ΚΕΝΤΡΟΥ;");
-    out.line(u"τότε εφαρμόζεται πρόσθετος ΣΠ = 1.20 ..................................... ",
-             CoefficientIf(commercialCentre != 1, commercialCentre));
+    out.line(commercialCentreLine, CoefficientIf(commercialCentre != 1, commercialCentre));
     FormCostAndSignatures(out, form);
 }
 
@@ -188,8 +222,7 @@ void HallsForm(LineWriter& out, const FormContent& form) {
     FormSizeCoefficient(out, form.building);
     out.line(u"Ειδικά για Γεωργικά και Κτηνοτροφικά κτίρια και");
     out.line(u"για Αποθήκες υπάρχει επιπροσθέτως ο εξής ΣΜ:");
-    out.line(u"Αν το ΜΟ είναι μέχρι και 60 μ2 τότε ...... 0.70 -------------------------- ",
-             form.figures.smallBuildingFactor != 1 ? u"0.70" : u"----");
+    out.line(smallFarmLine, form.figures.smallBuildingFactor != 1 ? smallFarmFactor : u"----");
     FormFacesCoefficient(out, secondFacesHeading, form.building);
     FormCostProductAndSignatures(out, form);
 }

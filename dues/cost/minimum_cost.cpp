@@ -8,6 +8,20 @@ constexpr BuildingCategoryTable<Single> auxiliaryFactors = {{0.35, 0.35, 0.35, 1
 /// How much of them counts in the size of a building without dwellings, shops and offices.
 constexpr AnalysisGroupTable<Single> auxiliaryShares = {{0.35, 0.35, 1, 1, 0.4}};
 
+/// The falls and rises of the coefficients at the start of their scales, as their formulas take them off:
+/// 0.20 × 500 and 0.60 × 200.
+constexpr Single sizeFallAtStart = 100;
+constexpr Single singleDwellingRiseAtStart = 120;
+static_assert(Single(sizeScaleFall * sizeScaleStart) == sizeFallAtStart);
+static_assert(singleDwellingLuxuryRise * singleDwellingLuxuryStart - singleDwellingRiseAtStart < 0.001 &&
+              singleDwellingRiseAtStart - singleDwellingLuxuryRise * singleDwellingLuxuryStart < 0.001);
+
+/// A form's cost is rounded to tens of euro, and that of a building larger than `largeBuildingSize` m² to
+/// hundreds.
+constexpr Single largeBuildingSize = 1000;
+constexpr Single largeBuildingRounding = 100;
+constexpr Single buildingRounding = 10;
+
 Single BuildingSize(const StudyBlock& study) {
     // Dwellings, or else shops and offices, take the auxiliary spaces whatever the building's group.
     const bool ordinaryUses = HasDwellings(study) || HasShopsOrOffices(study);
@@ -18,40 +32,43 @@ Single BuildingSize(const StudyBlock& study) {
 }
 
 Single SizeCoefficient(Single buildingSize) {
-    if (buildingSize <= sizeScaleStart) return 1;
-    if (buildingSize > sizeScaleEnd) return 0.8;
-    return RoundToCents(1 - (0.2_s * buildingSize - 100) / 2000);
+    if (!IsOnSizeScale(buildingSize))
+        return buildingSize <= sizeScaleStart ? Single(1) : lowestSizeCoefficient;
+    return RoundToCents(1 - (sizeScaleFall * buildingSize - sizeFallAtStart) / sizeScaleSpan);
 }
 
 Single FacesCoefficient(int commonSpaceFaces) {
     if (commonSpaceFaces < 3) return 1;
-    return commonSpaceFaces == 3 ? 1.03 : 1.06;
+    return commonSpaceFaces == 3 ? threeFacesCoefficient : moreFacesCoefficient;
 }
 
 Single SingleDwellingLuxury(Single buildingSize) {
-    if (buildingSize <= 200) return 1;
-    if (buildingSize > 700) return topSingleDwellingLuxury;
-    return RoundToCents((0.6_s * buildingSize - 120) / 500 + 1);
+    if (buildingSize <= singleDwellingLuxuryStart) return 1;
+    if (buildingSize > singleDwellingLuxuryEnd) return topSingleDwellingLuxury;
+    return RoundToCents(
+        (singleDwellingLuxuryRise * buildingSize - singleDwellingRiseAtStart) / singleDwellingLuxurySpan + 1);
 }
 
 Single ZoneLuxury(Single zonePrice, Single meanZonePrice) {
     if (zonePrice == 0 || zonePrice < meanZonePrice) return 1;
     if (zonePrice > 2 * meanZonePrice) return topZoneLuxury;
-    return RoundToCents(1 + (zonePrice - meanZonePrice) * 0.5 / meanZonePrice);
+    return RoundToCents(1 + (zonePrice - meanZonePrice) * zoneLuxuryRise / meanZonePrice);
 }
 
 BuildingFigures FiguresOfBuilding(const StudyBlock& study) {
     BuildingFigures building;
     building.buildingSize = BuildingSize(study);
     building.facesCoefficient = FacesCoefficient(study.commonSpaceFaces);
-    building.roundingUnit = building.buildingSize > 1000 ? 100 : 10;
+    building.roundingUnit =
+        building.buildingSize > largeBuildingSize ? largeBuildingRounding : buildingRounding;
     if (study.singleDwelling) {
         building.luxuryCoefficient = SingleDwellingLuxury(building.buildingSize);
         return building;
     }
     building.sizeCoefficient = SizeCoefficient(building.buildingSize);
     building.luxuryCoefficient = ZoneLuxury(study.luxuryZonePrice, study.meanZonePrice);
-    if (HasSpecialUse(study, SpecialUse::CommercialCentre)) building.commercialCentreCoefficient = 1.2;
+    if (HasSpecialUse(study, SpecialUse::CommercialCentre))
+        building.commercialCentreCoefficient = commercialCentreLuxury;
     return building;
 }
 
@@ -107,8 +124,9 @@ FormFigures FiguresOfForm(BuildingPart part, Single auxiliaryArea, const Buildin
                                     ? auxiliaryArea
                                     : Single(RoundToCents(auxiliaryArea * form.auxiliaryFactor));
     form.formArea = form.mainArea + form.countedAuxiliaryArea;
-    if (form.category == BuildingCategory::FarmsAndWarehouses && building.buildingSize <= 60) {
-        form.smallBuildingFactor = 0.7;
+    if (form.category == BuildingCategory::FarmsAndWarehouses &&
+        building.buildingSize <= largestSmallFarmBuilding) {
+        form.smallBuildingFactor = smallFarmBuildingFactor;
     }
     form.formCost =
         RoundToUnit(UnroundedCost(form, building) / building.roundingUnit) * building.roundingUnit;

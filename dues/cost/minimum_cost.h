@@ -8,13 +8,43 @@
 
 namespace zu::cost {
 
-/// The size coefficient ΣΜ falls evenly between these two sizes, in m².
-inline constexpr Single sizeScaleStart = 500;
-inline constexpr Single sizeScaleEnd = 2500;
+// The coefficients of the forms, which state them in their texts.
 
-/// The ceilings of the luxury coefficient ΣΠ.
-inline constexpr Single topZoneLuxury = 1.5;
-inline constexpr Single topSingleDwellingLuxury = 1.6;
+/// The size coefficient ΣΜ falls evenly by `sizeScaleFall` over the `sizeScaleSpan` m² after
+/// `sizeScaleStart`, and stays at its lowest beyond.
+inline constexpr Single sizeScaleStart = 500;
+inline constexpr Single sizeScaleSpan = 2000;
+inline constexpr Single sizeScaleEnd = sizeScaleStart + sizeScaleSpan;
+inline constexpr Single sizeScaleFall = 0.2;
+inline constexpr Single lowestSizeCoefficient = 1 - sizeScaleFall;
+
+/// Whether ΣΜ of a building of this size, in m², follows the formula rather than one of its bounds.
+inline bool IsOnSizeScale(Single buildingSize) {
+    return buildingSize > sizeScaleStart && buildingSize <= sizeScaleEnd;
+}
+
+/// ΣΟΨ of a building with three faces on common space, and with more.
+inline constexpr Single threeFacesCoefficient = 1.03;
+inline constexpr Single moreFacesCoefficient = 1.06;
+
+/// The luxury coefficient ΣΠ of a zone price rises evenly by `zoneLuxuryRise` from the mean zone price to
+/// twice that, and stays at its ceiling beyond.
+inline constexpr Single zoneLuxuryRise = 0.5;
+inline constexpr Single topZoneLuxury = 1 + zoneLuxuryRise;
+/// ΣΠ of a single dwelling rises evenly by `singleDwellingLuxuryRise` over the `singleDwellingLuxurySpan`
+/// m² after `singleDwellingLuxuryStart`, and stays at its ceiling beyond.
+inline constexpr Single singleDwellingLuxuryStart = 200;
+inline constexpr Single singleDwellingLuxurySpan = 500;
+inline constexpr Single singleDwellingLuxuryEnd = singleDwellingLuxuryStart + singleDwellingLuxurySpan;
+inline constexpr Single singleDwellingLuxuryRise = 0.6;
+inline constexpr Single topSingleDwellingLuxury = 1 + singleDwellingLuxuryRise;
+
+/// The further ΣΠ of a commercial centre.
+inline constexpr Single commercialCentreLuxury = 1.2;
+
+/// The further ΣΜ of a farm building or a warehouse of up to `largestSmallFarmBuilding` m².
+inline constexpr Single largestSmallFarmBuilding = 60;
+inline constexpr Single smallFarmBuildingFactor = 0.7;
 
 /// What the building as a whole gives to each of its forms.
 struct BuildingFigures {

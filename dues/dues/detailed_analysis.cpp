@@ -1,11 +1,24 @@
 #include "dues/dues/detailed_analysis.h"
 
+#include "core/lib/base/quoted_figures.h"
 #include "core/lib/study/fee_constants.h"
 #include "core/lib/study/fees.h"
 #include "dues/dues/fee_figures.h"
 
 namespace zu::dues {
 namespace {
+
+// The formulas as the analysis writes them: B2 and B3 over the cube root (3√) of the budget in its unit.
+constexpr TextView feeBudgetUnitText = u"/1000/";
+static_assert(StatesFigures(feeBudgetUnitText, {feeBudgetUnit}));
+constexpr TextView programmingBudgetUnitText = u"/10000/";
+static_assert(StatesFigures(programmingBudgetUnitText, {programmingBudgetUnit}));
+constexpr TextView programmingFormulaText = u"β2=2.3 + 45/3√(";
+static_assert(StatesFigures(programmingFormulaText,
+                            {programmingFormula.baseInHundredths / 100, programmingFormula.slope, 3}));
+constexpr TextView documentsFormulaText = u"β3=0.5 + 10/3√(";
+static_assert(StatesFigures(documentsFormulaText,
+                            {documentsFormula.baseInHundredths / 100, documentsFormula.slope, 3}));
 
 constexpr int blocksToAPage = 13;
 
@@ -54,7 +67,7 @@ Text PartOpening(TextView name, FeeCurve curve, TextView root) {
 
 void WritePercent(LineWriter& out, const StudyBlock& study, TextView opening, Single budget, TextView factors,
                   Single percent) {
-    out.line(opening, budget, u"/1000/", study.lambda, u")]", factors, u"=", percent);
+    out.line(opening, budget, feeBudgetUnitText, study.lambda, u")]", factors, u"=", percent);
 }
 
 /// A percent of a budget, as a term of a fee's equation.
@@ -124,8 +137,9 @@ void WriteProgrammingBlock(LineWriter& out, const StudyBlock& study) {
     };
     out.line(u"ΧΡΟΝΙΚΟΣ ΠΡΟΓΡΑΜΜΑΤΙΣΜΟΣ ΚΑΙ ΤΕΥΧΗ ΠΡΟΜΕΤΡΗΣΕΩΣ");
     out.line(u"-----------------------------------------------");
-    out.line(u"β2=2.3 + 45/3√(", base, u"/10000/", study.lambda, u")=", study.programmingPerMille);
-    out.line(u"β3=0.5 + 10/3√(", base, u"/1000/", study.lambda, u")=", study.documentsPerMille);
+    out.line(programmingFormulaText, base, programmingBudgetUnitText, study.lambda, u")=",
+             study.programmingPerMille);
+    out.line(documentsFormulaText, base, feeBudgetUnitText, study.lambda, u")=", study.documentsPerMille);
     if (study.programmingStudyFee != 0) {
         out.line(u"ΜΕΛΕΤΗ=", share(study.programmingPerMille), u"+", share(study.documentsPerMille), u"=",
                  study.programmingStudyFee);

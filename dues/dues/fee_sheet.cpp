@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/lib/base/quoted_figures.h"
 #include "core/lib/office/dash_line.h"
 #include "core/lib/study/budgets.h"
 #include "core/lib/study/fees.h"
@@ -24,7 +25,9 @@ void WritePrices(LineWriter& out, const StudyBlock& study) {
              study.regionalPriceDivisor);
     out.line(u"ΤΙΜΗ ΖΩΝΗΣ........................ΤΖ =", study.zonePrice);
     out.line(u"ΣΥΝΤΕΛEΣTHΣ ΖΩΝΗΣ.................ΣΖ =", study.zoneCoefficient);
-    if (study.reductionApplies) out.line(u"ΜΕΙΩΤΙΚΟΣ ΣΥΝΤΕΛΕΣΤΗΣ ΠΡΟΥΠΟΛΟΓΙΣΜΟΥ = 0.60");
+    constexpr TextView reductionLine = u"ΜΕΙΩΤΙΚΟΣ ΣΥΝΤΕΛΕΣΤΗΣ ΠΡΟΥΠΟΛΟΓΙΣΜΟΥ = 0.60";
+    static_assert(StatesFigures(reductionLine, {reductionCoefficient}));
+    if (study.reductionApplies) out.line(reductionLine);
 }
 
 void WriteAreaTable(LineWriter& out, const StudyBlock& study) {

@@ -1,6 +1,7 @@
 #include "dues/dues/fee_sheet_menu.h"
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/files/study_slot.h"
 #include "core/lib/office/dash_line.h"
 #include "core/lib/ui/greek_line_input.h"
 #include "dues/dues/wording.h"
@@ -10,8 +11,10 @@ namespace {
 
 enum class Item { Title = 1, Address, Owner, ProtocolNumber, Print };
 
-constexpr TextLimit longText = {.length = 48, .warningRow = 22, .leadingBlank = false};
-constexpr TextLimit shortText = {.length = 24, .warningRow = 23, .leadingBlank = false};
+/// The texts of the study take what their slot has room for, with the warning on the row below them.
+TextLimit LimitOf(Text StudyBlock::*field, int warningRow) {
+    return {.length = WidthOf(field), .warningRow = warningRow, .leadingBlank = false};
+}
 /// All that the line editor takes.
 constexpr TextLimit anyText = {.length = Frame::columns};
 
@@ -39,8 +42,10 @@ void EditAddress(Console& console, StudyBlock& study) {
     console.line(u" ΔΙΕΥΘΥΝΣΗ  ΕΡΓΟΥ: ", study.projectAddress);
     console.line(Blanks(19), study.projectMunicipality);
     console.line(DashLine(Program::Dues));
-    if (EditText(console, study, u" (0) ΔΩΣΤΕ  ΝΕA   ΔΙΕΥΘΥΝΣΗ :", study.projectAddress, longText)) {
-        EditText(console, study, u" (0) ΝΕΟΣ ΔΗΜΟΣ ή ΚΟΙΝΟΤΗΤΑ :", study.projectMunicipality, shortText);
+    if (EditText(console, study, u" (0) ΔΩΣΤΕ  ΝΕA   ΔΙΕΥΘΥΝΣΗ :", study.projectAddress,
+                 LimitOf(&StudyBlock::projectAddress, 22))) {
+        EditText(console, study, u" (0) ΝΕΟΣ ΔΗΜΟΣ ή ΚΟΙΝΟΤΗΤΑ :", study.projectMunicipality,
+                 LimitOf(&StudyBlock::projectMunicipality, 23));
     }
 }
 
@@ -51,9 +56,13 @@ void EditItem(Console& console, StudyBlock& study, Item item) {
         EditText(console, study, prompt, field, limit);
     };
     switch (item) {
-    case Item::Title: return edit(u" ΤΙΤΛΟΣ ΕΡΓΟY: ", u" (0) ΔΩΣΤΕ ΝΕΟ ΤΙΤΛΟ:", study.projectTitle, longText);
+    case Item::Title:
+        return edit(u" ΤΙΤΛΟΣ ΕΡΓΟY: ", u" (0) ΔΩΣΤΕ ΝΕΟ ΤΙΤΛΟ:", study.projectTitle,
+                    LimitOf(&StudyBlock::projectTitle, 22));
     case Item::Address: return EditAddress(console, study);
-    case Item::Owner: return edit(u" ΙΔΙΟΚΤΗΤΗΣ: ", u" (0) ΔΩΣΤΕ ΝΕΟ  ΙΔΙΟΚΤΗΤΗ:", study.ownerName, longText);
+    case Item::Owner:
+        return edit(u" ΙΔΙΟΚΤΗΤΗΣ: ", u" (0) ΔΩΣΤΕ ΝΕΟ  ΙΔΙΟΚΤΗΤΗ:", study.ownerName,
+                    LimitOf(&StudyBlock::ownerName, 22));
     case Item::ProtocolNumber:
         return edit(u" Αριθμός πρωτοκόλου: ", u" (0) ΔΩΣΤΕ ΝΕΟN ΑΡΙΘΜΟ:", study.protocolNumber, anyText);
     case Item::Print: return;

@@ -1,8 +1,16 @@
 #include "dues/dues/stamp_duty_screen.h"
 
+#include "core/lib/base/quoted_figures.h"
 #include "core/lib/base/typed_number.h"
+#include "core/lib/study/contributions.h"
 
 namespace zu::dues {
+namespace {
+
+constexpr TextView rateLine = u" Στις οικοδομές επιβάλλεται τέλος χαρτοσήμου 0.2% επί του";
+static_assert(StatesFigures(rateLine, {budgetStampDutyPerMille / 10}));
+
+}  // namespace
 
 void MinimumStampDutyScreen(Office& office) {
     Console& console = office.console;
@@ -10,7 +18,7 @@ void MinimumStampDutyScreen(Office& office) {
     console.clear();
     console.lines({
         u" Υ Π Ο Μ Ν Η Μ Α",
-        u" Στις οικοδομές επιβάλλεται τέλος χαρτοσήμου 0.2% επί του",
+        rateLine,
         u" προϋπολογισμού. Σύμφωνα με τη 1803/21-11-01 υπουργική",
         u" απόφαση, η ελάχιστη τιμή χαρτοσήμου είναι 2.50 ΕΥΡΩ.",
         u" Επειδή η ελάχιστη αυτή τιμή μπορεί να αλλάξει στο μέλλον",

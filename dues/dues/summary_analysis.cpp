@@ -1,10 +1,20 @@
 #include "dues/dues/summary_analysis.h"
 
+#include "core/lib/base/quoted_figures.h"
 #include "core/lib/office/dash_line.h"
+#include "core/lib/study/fee_constants.h"
+#include "core/lib/study/fees.h"
 #include "dues/dues/wording.h"
 
 namespace zu::dues {
 namespace {
+
+constexpr TextView to150KmSurchargeText = u"25%";
+static_assert(StatesFigures(to150KmSurchargeText, {to150KmSurchargePercent}));
+constexpr TextView beyond150KmSurchargeText = u"50%";
+static_assert(StatesFigures(beyond150KmSurchargeText, {beyond150KmSurchargePercent}));
+constexpr TextView studySurchargeText = u"5%";
+static_assert(StatesFigures(studySurchargeText, {outOfSeatStudySurchargePercent}));
 
 Text RootColumn(Single root) {
     return Picture(u"#######.####", root);
@@ -16,14 +26,15 @@ Text PercentColumn(Single percent) {
 
 TextView SupervisionSurcharge(OutOfSeatClass distance) {
     switch (distance) {
-    case OutOfSeatClass::To150Km: return u"25%";
-    case OutOfSeatClass::Beyond150Km: return u"50%";
+    case OutOfSeatClass::To150Km: return to150KmSurchargeText;
+    case OutOfSeatClass::Beyond150Km: return beyond150KmSurchargeText;
     default: return u"--";
     }
 }
 
 void EndWithSurcharges(LineWriter& out, const StudyKindRow& row) {
-    const TextView studySurcharge = row.studyOutOfSeatClass != OutOfSeatClass::Within40Km ? u"5%" : u"--";
+    const TextView studySurcharge =
+        row.studyOutOfSeatClass != OutOfSeatClass::Within40Km ? studySurchargeText : u"--";
     out.line(Blanks(6), studySurcharge, Blanks(8), SupervisionSurcharge(row.supervisionOutOfSeatClass));
 }
 

@@ -13,7 +13,8 @@ enum class FineClass { A1 = 1, A2, A3, A4, B1, B2, B3, B4, C1, C2, C3, C4, D };
 template <typename Row>
 using FineClassTable = NumberedTable<Row, 13, FineClass>;
 
-/// The fine is the value times a factor, which rises when the area passes each of two limits.
+/// The fine of P.D. 267/1998 is the value times a factor, which rises when the area passes each of two
+/// limits.
 struct ClassRates {
     TextView name;
     Single drachmaePerSquareMetre;
@@ -46,6 +47,12 @@ constexpr Single largestFarmShed = 60;
 /// In drachmae, like every amount of the decree.
 constexpr Single minimumConstructionFine = 100000;
 constexpr Single minimumAnnualFine = 50000;
+
+/// The annual fine is a tenth of the value.
+constexpr Single annualFineDivisor = 10;
+
+/// Auxiliary spaces count by this share towards the value, and whole towards the factor.
+constexpr Single auxiliaryValueShare = 0.5;
 
 std::optional<FineClass> ClassOf(SpecialUse use, Single area) {
     using enum SpecialUse;
@@ -104,8 +111,7 @@ DecreeFines ComputeDecreeFines(const StudyBlock& study) {
     for (const FineClass fineClass : enumeratorsBetween<FineClass::A1, FineClass::D>) {
         const Single area = areas[fineClass];
         if (area == 0) continue;
-        // Auxiliary spaces count half towards the value, and whole towards the factor.
-        const Unrounded halfAuxiliary = fines.classes.empty() ? fines.auxiliaryArea / 2 : 0;
+        const Unrounded halfAuxiliary = fines.classes.empty() ? fines.auxiliaryArea * auxiliaryValueShare : 0;
         const ClassRates& rates = classRates[fineClass];
         const Single valuedArea = area + halfAuxiliary;
         const Single classValue = valuedArea * rates.drachmaePerSquareMetre;
@@ -118,7 +124,7 @@ DecreeFines ComputeDecreeFines(const StudyBlock& study) {
     fines.totalArea = RoundToUnit(1000 * (mainArea + fines.auxiliaryArea)) / 1000;
     fines.conventionalValue = InEuro(value);
     fines.constructionFine = InEuro(std::max(fine, minimumConstructionFine));
-    fines.annualFine = InEuro(std::max<Single>(RoundToUnit(value / 10), minimumAnnualFine));
+    fines.annualFine = InEuro(std::max<Single>(RoundToUnit(value / annualFineDivisor), minimumAnnualFine));
     return fines;
 }
 

@@ -2,12 +2,24 @@
 
 #include <utility>
 
+#include "core/lib/base/quoted_figures.h"
 #include "core/lib/office/dash_line.h"
 #include "core/lib/study/legal_parameters.h"
 #include "dues/lib/particulars.h"
 
 namespace zu::fines {
 namespace {
+
+constexpr TextView usualQualityText = u"X 1.2 ";
+static_assert(StatesFigures(usualQualityText, {usualQualityFactor}));
+constexpr TextView luxuriousQualityText = u"X 2.0 ";
+static_assert(StatesFigures(luxuriousQualityText, {luxuriousQualityFactor}));
+constexpr TextView oneOtherBuildingText = u"X 1.05 ";
+static_assert(StatesFigures(oneOtherBuildingText, {oneOtherBuildingFactor}));
+constexpr TextView severalOtherBuildingsText = u"X 1.15 ";
+static_assert(StatesFigures(severalOtherBuildingsText, {severalOtherBuildingsFactor}));
+constexpr TextView annualFineText = u"X 10% =";
+static_assert(StatesFigures(annualFineText, {annualFinePercent}));
 
 void WriteParameters(LineWriter& out, const StudyBlock& study) {
     out.line(u"ΧΡΗΣΗ ΤΟΥ ΟΙΚΟΔΟΜΗΜΑΤΟΣ...........", InWords(study.legalUseCategory));
@@ -24,10 +36,10 @@ void WriteParameters(LineWriter& out, const StudyBlock& study) {
 
 void WriteValueFactors(LineWriter& out, const StudyBlock& study) {
     if (study.legalCompletion < 100) out.write(u"X", study.legalCompletion, u"/ 100 ");
-    if (study.legalQuality == LegalQuality::Usual) out.write(u"X 1.2 ");
-    if (study.legalQuality == LegalQuality::Luxurious) out.write(u"X 2.0 ");
-    if (study.legalOtherBuildings == LegalOtherBuildings::One) out.write(u"X 1.05 ");
-    if (study.legalOtherBuildings == LegalOtherBuildings::Several) out.write(u"X 1.15 ");
+    if (study.legalQuality == LegalQuality::Usual) out.write(usualQualityText);
+    if (study.legalQuality == LegalQuality::Luxurious) out.write(luxuriousQualityText);
+    if (study.legalOtherBuildings == LegalOtherBuildings::One) out.write(oneOtherBuildingText);
+    if (study.legalOtherBuildings == LegalOtherBuildings::Several) out.write(severalOtherBuildingsText);
 }
 
 void WriteValue(LineWriter& out, const StudyBlock& study, const LawFines& fines) {
@@ -60,7 +72,7 @@ void WriteFines(LineWriter& out, const LawFines& fines) {
     if (fines.specialContribution) {
         WriteBrackets(out, fines.annualBrackets, fines.valuePerSquareMetre);
     } else {
-        out.write(fines.adjustedValue, u"X 10% =");
+        out.write(fines.adjustedValue, annualFineText);
     }
     out.line(fines.annualFine, MinimumMark(fines.annualAtMinimum));
 }

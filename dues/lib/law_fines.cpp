@@ -26,6 +26,10 @@ constexpr NumberedTable<UseRates, 3, LegalUseCategory> useRates = {{{
     {{0.8, 1.2, 2, 3, 4.4}, {0.1, 0.2, 0.3, 0.45, 0.65}},
 }}};
 
+/// The special contribution is this share of the construction fine.
+constexpr Single specialContributionShare = 0.5;
+
+/// In drachmae, like every amount of the law.
 constexpr Single minimumConstructionFine = 20000;
 constexpr Single minimumAnnualFineByBrackets = 1000;
 constexpr Single minimumAnnualFineByValue = 10000;
@@ -42,10 +46,10 @@ Single BuildingValue(const StudyBlock& study) {
 
 Single ValuePerSquareMetre(const StudyBlock& study, Single buildingValue, Single buildingArea) {
     Single value = buildingValue / (100 * buildingArea) * study.legalCompletion;
-    if (study.legalQuality == LegalQuality::Usual) value *= 1.2_s;
-    if (study.legalQuality == LegalQuality::Luxurious) value *= 2;
-    if (study.legalOtherBuildings == LegalOtherBuildings::One) value *= 1.05_s;
-    if (study.legalOtherBuildings == LegalOtherBuildings::Several) value *= 1.15_s;
+    if (study.legalQuality == LegalQuality::Usual) value *= usualQualityFactor;
+    if (study.legalQuality == LegalQuality::Luxurious) value *= luxuriousQualityFactor;
+    if (study.legalOtherBuildings == LegalOtherBuildings::One) value *= oneOtherBuildingFactor;
+    if (study.legalOtherBuildings == LegalOtherBuildings::Several) value *= severalOtherBuildingsFactor;
     return RoundToCents(value);
 }
 
@@ -70,7 +74,7 @@ void SetPayableFine(LawFines& fines, const BracketRates& rates) {
     fines.payableBrackets = Brackets(fines.buildingArea, rates);
     const Single legalFine =
         std::max(FineOf(fines.payableBrackets, fines.valuePerSquareMetre), minimumConstructionFine);
-    const Single fineFactor = fines.specialContribution ? 0.5 : 1;
+    const Single fineFactor = fines.specialContribution ? specialContributionShare : Single(1);
     for (AreaBracket& bracket : fines.payableBrackets) bracket.rate *= fineFactor;
     fines.payableFine = RoundToUnit(legalFine * fineFactor);
     fines.payableAtMinimum = legalFine == minimumConstructionFine;
@@ -81,7 +85,8 @@ void SetAnnualFine(LawFines& fines, const BracketRates& rates) {
         fines.annualBrackets = Brackets(fines.buildingArea, rates);
         fines.annualFine = FineOf(fines.annualBrackets, fines.valuePerSquareMetre);
     } else {
-        fines.annualFine = RoundToUnit(0.1_s * fines.valuePerSquareMetre * fines.buildingArea);
+        constexpr Single annualFineShare = annualFinePercent / 100;
+        fines.annualFine = RoundToUnit(annualFineShare * fines.valuePerSquareMetre * fines.buildingArea);
     }
     const Single minimum = fines.specialContribution ? minimumAnnualFineByBrackets : minimumAnnualFineByValue;
     fines.annualFine = std::max(fines.annualFine, minimum);

@@ -7,6 +7,16 @@
 
 namespace zu {
 
+// The factors of the conventional value under law 1337/83, which the fines' sheet states beside it.
+
+inline constexpr Single usualQualityFactor = 1.2;
+inline constexpr Single luxuriousQualityFactor = 2;
+inline constexpr Single oneOtherBuildingFactor = 1.05;
+inline constexpr Single severalOtherBuildingsFactor = 1.15;
+
+/// Outside the special contribution, the annual fine is this percent of the adjusted value.
+inline constexpr Single annualFinePercent = 10;
+
 /// So many m² of the building, and the multiple of the value per m² that each of them pays.
 struct AreaBracket {
     Single area;

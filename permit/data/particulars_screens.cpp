@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/lib/base/typed_number.h"
+#include "core/lib/files/study_slot.h"
 #include "core/lib/office/dash_line.h"
 #include "core/lib/ui/greek_line_input.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 struct Particular {
     Text StudyBlock::*field;
-    /// What the study archive has room for.
-    int length;
     TextView label;
     TextView nameTag;
     TextView prompt;
@@ -21,60 +20,56 @@ struct Particular {
 };
 
 constexpr Particular projectParticulars[] = {
-    {&StudyBlock::projectTitle, 48, u"  1 ΤΙΤΛΟΣ..................", u" ΤΙΤΛΟΣ : ",
-     u" (0) ΔΩΣΤΕ ΝΕΟ ΤΙΤΛΟ : "},
-    {&StudyBlock::projectAddress, 48, u"  2 ΔΙΕΥΘΥΝΣΗ...............", u" ΔΙΕΥΘΥΝΣΗ : ",
+    {&StudyBlock::projectTitle, u"  1 ΤΙΤΛΟΣ..................", u" ΤΙΤΛΟΣ : ", u" (0) ΔΩΣΤΕ ΝΕΟ ΤΙΤΛΟ : "},
+    {&StudyBlock::projectAddress, u"  2 ΔΙΕΥΘΥΝΣΗ...............", u" ΔΙΕΥΘΥΝΣΗ : ",
      u" (0) ΔΩΣΤΕ ΝΕΑ ΔΙΕΥΘΥΝΣΗ : "},
-    {&StudyBlock::projectDistrict, 24, u"  3 ΣΥΝΟΙΚΙΑ................", u" ΣΥΝΟΙΚΙΑ : ",
+    {&StudyBlock::projectDistrict, u"  3 ΣΥΝΟΙΚΙΑ................", u" ΣΥΝΟΙΚΙΑ : ",
      u" (0) ΔΩΣΤΕ ΝΕΑ ΣΥΝΟΙΚΙΑ : "},
-    {&StudyBlock::projectMunicipality, 24, u"  4 ΔΗΜΟΣ Η ΚΟΙΝΟΤΗΤΑ.......", u" ΔΗΜΟΣ Η ΚΟΙΝΟΤΗΤΑ : ",
+    {&StudyBlock::projectMunicipality, u"  4 ΔΗΜΟΣ Η ΚΟΙΝΟΤΗΤΑ.......", u" ΔΗΜΟΣ Η ΚΟΙΝΟΤΗΤΑ : ",
      u" (0) ΔΩΣΤΕ ΝΕΟ ΔΗΜΟ Η ΚΟΙΝΟΤΗΤΑ : "},
-    {&StudyBlock::buildingBlock, 16, u"  5 ΟΙΚΟΔΟΜΙΚΟ ΤΕΤΡΑΓΩΝΟ....", u" ΟΙΚΟΔΟΜΙΚΟ ΤΕΤΡΑΓΩΝΟ : ",
+    {&StudyBlock::buildingBlock, u"  5 ΟΙΚΟΔΟΜΙΚΟ ΤΕΤΡΑΓΩΝΟ....", u" ΟΙΚΟΔΟΜΙΚΟ ΤΕΤΡΑΓΩΝΟ : ",
      u" (0) ΔΩΣΤΕ ΝΕΟ ΟΙΚΟΔΟΜΙΚΟ ΤΕΤΡΑΓΩΝΟ : "},
-    {&StudyBlock::prefecture, 16, u"  6 ΝΟΜΑΡΧΙΑ................", u" ΝΟΜΑΡΧΙΑ : ",
+    {&StudyBlock::prefecture, u"  6 ΝΟΜΑΡΧΙΑ................", u" ΝΟΜΑΡΧΙΑ : ",
      u" (0) ΔΩΣΤΕ ΝΕΑ ΝΟΜΑΡΧΙΑ : "},
-    {&StudyBlock::planningOffice, 16, u"  7 ΠΟΛΕΟΔΟΜΙΚΟ ΓΡΑΦΕΙΟ.....", u" ΠΟΛΕΟΔΟΜΙΚΟ ΓΡΑΦΕΙΟ : ",
+    {&StudyBlock::planningOffice, u"  7 ΠΟΛΕΟΔΟΜΙΚΟ ΓΡΑΦΕΙΟ.....", u" ΠΟΛΕΟΔΟΜΙΚΟ ΓΡΑΦΕΙΟ : ",
      u" (0) ΔΩΣΤΕ ΝΕΟ ΠΟΛΕΟΔΟΜΙΚΟ ΓΡΑΦΕΙΟ : "},
-    {&StudyBlock::projectPostcode, 16, u"  8 ΤΑΧΥΔΡΟΜΙΚΟΣ ΚΩΔΙΚΑΣ....", u" ΤΑΧΥΔΡΟΜΙΚΟΣ ΚΩΔΙΚΑΣ : ",
+    {&StudyBlock::projectPostcode, u"  8 ΤΑΧΥΔΡΟΜΙΚΟΣ ΚΩΔΙΚΑΣ....", u" ΤΑΧΥΔΡΟΜΙΚΟΣ ΚΩΔΙΚΑΣ : ",
      u" (0) ΔΩΣΤΕ ΝΕΟ ΤΑΧΥΔΡΟΜΙΚΟ ΚΩΔΙΚΑ : "},
-    {&StudyBlock::projectPoliceDept, 16, u"  9 ΑΣΤΥΝΟΜΙΚΟ ΤΜΗΜΑ........", u" ΑΣΤΥΝΟΜΙΚΟ ΤΜΗΜΑ : ",
+    {&StudyBlock::projectPoliceDept, u"  9 ΑΣΤΥΝΟΜΙΚΟ ΤΜΗΜΑ........", u" ΑΣΤΥΝΟΜΙΚΟ ΤΜΗΜΑ : ",
      u" (0) ΔΩΣΤΕ ΝΕΟ ΑΣΤΥΝΟΜΙΚΟ ΤΜΗΜΑ : "},
-    {&StudyBlock::protocolNumber, 16, u" 10 ΑΡΙΘΜΟΣ ΠΡΩΤΟΚΟΛΟΥ......", u" ΑΡΙΘΜΟΣ ΠΡΩΤΟΚΟΛΟΥ : ",
+    {&StudyBlock::protocolNumber, u" 10 ΑΡΙΘΜΟΣ ΠΡΩΤΟΚΟΛΟΥ......", u" ΑΡΙΘΜΟΣ ΠΡΩΤΟΚΟΛΟΥ : ",
      u" (0) ΔΩΣΤΕ ΝΕΟ ΑΡΙΘΜΟ ΠΡΩΤΟΚΟΛΟΥ : "},
-    {&StudyBlock::contributionFund, 16, u" 11 ΤΑΜΕΙΟ ΚΑΤΑΒ. ΕΙΣΦΟΡΩΝ..", u" ΤΑΜΕΙΟ ΚΑΤΑΒΟΛΗΣ ΕΙΣΦΟΡΩΝ : ",
+    {&StudyBlock::contributionFund, u" 11 ΤΑΜΕΙΟ ΚΑΤΑΒ. ΕΙΣΦΟΡΩΝ..", u" ΤΑΜΕΙΟ ΚΑΤΑΒΟΛΗΣ ΕΙΣΦΟΡΩΝ : ",
      u" (0) ΔΩΣΤΕ ΝΕΟ ΤΑΜΕΙΟ ΚΑΤΑΒΟΛΗΣ ΕΙΣΦΟΡΩΝ : "},
-    {&StudyBlock::ikaOffice, 16, u" 12 ΤΑΜΕΙΟ ΚΑΤΑΒΟΛΗΣ IKA....", u" ΤΑΜΕΙΟ ΚΑΤΑΒΟΛΗΣ IKA : ",
+    {&StudyBlock::ikaOffice, u" 12 ΤΑΜΕΙΟ ΚΑΤΑΒΟΛΗΣ IKA....", u" ΤΑΜΕΙΟ ΚΑΤΑΒΟΛΗΣ IKA : ",
      u" (0) ΔΩΣΤΕ ΝΕΟ ΤΑΜΕΙΟ ΚΑΤΑΒΟΛΗΣ IKA : "},
-    {&StudyBlock::applicationDate, 16, u" 13 ΗΜΕΡΟΜΗΝΙΑ ΑΙΤΗΣΕΩΝ.....", u" ΗΜΕΡΟΜΗΝΙΑ ΑΙΤΗΣΕΩΝ : ",
+    {&StudyBlock::applicationDate, u" 13 ΗΜΕΡΟΜΗΝΙΑ ΑΙΤΗΣΕΩΝ.....", u" ΗΜΕΡΟΜΗΝΙΑ ΑΙΤΗΣΕΩΝ : ",
      u" (0) ΔΩΣΤΕ ΝΕΑ ΗΜΕΡΟΜΗΝΙΑ ΑΙΤΗΣΕΩΝ : "},
-    {&StudyBlock::futureFloors, 16, u" 14 ΠΡΟΒΛΕΨΗ ΟΡΟΦΩΝ.........", u" ΠΡΟΒΛΕΨΗ ΟΡΟΦΩΝ : ",
+    {&StudyBlock::futureFloors, u" 14 ΠΡΟΒΛΕΨΗ ΟΡΟΦΩΝ.........", u" ΠΡΟΒΛΕΨΗ ΟΡΟΦΩΝ : ",
      u" (0) ΔΩΣΤΕ ΝΕΑ ΠΡΟΒΛΕΨΗ ΟΡΟΦΩΝ : ", StudyBlock::noFutureFloors},
 };
 
 constexpr Particular ownerParticulars[] = {
-    {&StudyBlock::ownerName, 48, u"  1 ΟΝΟΜΑΤΕΠΩΝΥΜΟ...........", u" ΟΝΟΜΑΤΕΠΩΝΥΜΟ : ",
+    {&StudyBlock::ownerName, u"  1 ΟΝΟΜΑΤΕΠΩΝΥΜΟ...........", u" ΟΝΟΜΑΤΕΠΩΝΥΜΟ : ",
      u" ΔΩΣΤΕ ΝΕΟ ΟΝΟΜΑΤΕΠΩΝΥΜΟ : "},
-    {&StudyBlock::ownerStreet, 48, u"  2 ΟΔΟΣ-ΑΡΙΘΜΟΣ ΚΑΤΟΙΚΙΑΣ..", u" ΟΔΟΣ-ΑΡΙΘΜΟΣ ΚΑΤΟΙΚΙΑΣ : ",
+    {&StudyBlock::ownerStreet, u"  2 ΟΔΟΣ-ΑΡΙΘΜΟΣ ΚΑΤΟΙΚΙΑΣ..", u" ΟΔΟΣ-ΑΡΙΘΜΟΣ ΚΑΤΟΙΚΙΑΣ : ",
      u" ΔΩΣΤΕ ΝΕA ΟΔΟ-ΑΡΙΘΜΟ ΚΑΤΟΙΚΙΑΣ : "},
-    {&StudyBlock::ownerDistrict, 24, u"  3 ΣΥΝΟΙΚΙΑ................", u" ΣΥΝΟΙΚΙΑ : ",
-     u" ΔΩΣΤΕ ΝΕA ΣΥΝΟΙΚΙΑ : "},
-    {&StudyBlock::ownerMunicipality, 24, u"  4 ΔΗΜΟΣ Η ΚΟΙΝΟΤΗΤΑ.......", u" ΔΗΜΟΣ Η ΚΟΙΝΟΤΗΤΑ : ",
+    {&StudyBlock::ownerDistrict, u"  3 ΣΥΝΟΙΚΙΑ................", u" ΣΥΝΟΙΚΙΑ : ", u" ΔΩΣΤΕ ΝΕA ΣΥΝΟΙΚΙΑ : "},
+    {&StudyBlock::ownerMunicipality, u"  4 ΔΗΜΟΣ Η ΚΟΙΝΟΤΗΤΑ.......", u" ΔΗΜΟΣ Η ΚΟΙΝΟΤΗΤΑ : ",
      u" ΔΩΣΤΕ ΝΕΟ ΔΗΜΟ Η ΚΟΙΝΟΤΗΤΑ : "},
-    {&StudyBlock::ownerPostcode, 16, u"  5 ΤΑΧΥΔΡΟΜΙΚΟΣ ΚΩΔΙΚΑΣ....", u" ΤΑΧΥΔΡΟΜΙΚΟΣ ΚΩΔΙΚΑΣ : ",
+    {&StudyBlock::ownerPostcode, u"  5 ΤΑΧΥΔΡΟΜΙΚΟΣ ΚΩΔΙΚΑΣ....", u" ΤΑΧΥΔΡΟΜΙΚΟΣ ΚΩΔΙΚΑΣ : ",
      u" ΔΩΣΤΕ ΝΕΟ ΤΑΧΥΔΡΟΜΙΚΟ ΚΩΔΙΚΑ : "},
-    {&StudyBlock::ownerPoliceDept, 16, u"  6 ΑΣΤΥΝΟΜΙΚΟ ΤΜΗΜΑ........", u" ΑΣΤΥΝΟΜΙΚΟ ΤΜΗΜΑ : ",
+    {&StudyBlock::ownerPoliceDept, u"  6 ΑΣΤΥΝΟΜΙΚΟ ΤΜΗΜΑ........", u" ΑΣΤΥΝΟΜΙΚΟ ΤΜΗΜΑ : ",
      u" ΔΩΣΤΕ ΝΕΟ ΑΣΤΥΝΟΜΙΚΟ ΤΜΗΜΑ : "},
-    {&StudyBlock::ownerTaxNumber, 16, u"  7 Α.Φ.Μ...................", u" Α.Φ.Μ. : ",
-     u" ΔΩΣΤΕ ΝΕΟ Α.Φ.Μ. : "},
-    {&StudyBlock::ownerTaxOffice, 16, u"  8 ΟΙΚΟΝΟΜΙΚΗ ΕΦΟΡΙΑ.......", u" ΟΙΚΟΝΟΜΙΚΗ ΕΦΟΡΙΑ : ",
+    {&StudyBlock::ownerTaxNumber, u"  7 Α.Φ.Μ...................", u" Α.Φ.Μ. : ", u" ΔΩΣΤΕ ΝΕΟ Α.Φ.Μ. : "},
+    {&StudyBlock::ownerTaxOffice, u"  8 ΟΙΚΟΝΟΜΙΚΗ ΕΦΟΡΙΑ.......", u" ΟΙΚΟΝΟΜΙΚΗ ΕΦΟΡΙΑ : ",
      u" ΔΩΣΤΕ ΝΕΑ ΟΙΚΟΝΟΜΙΚΗ ΕΦΟΡΙΑ : "},
-    {&StudyBlock::ownerPhone, 16, u"  9 ΤΗΛΕΦΩΝΟ................", u" ΤΗΛΕΦΩΝΟ : ",
-     u" ΔΩΣΤΕ ΝΕΟ ΤΗΛΕΦΩΝΟ : "},
-    {&StudyBlock::ownerIdNumber, 16, u" 10 ΑΡΙΘΜΟΣ ΤΑΥΤΟΤΗΤΑΣ......", u" ΑΡΙΘΜΟΣ ΤΑΥΤΟΤΗΤΑΣ : ",
+    {&StudyBlock::ownerPhone, u"  9 ΤΗΛΕΦΩΝΟ................", u" ΤΗΛΕΦΩΝΟ : ", u" ΔΩΣΤΕ ΝΕΟ ΤΗΛΕΦΩΝΟ : "},
+    {&StudyBlock::ownerIdNumber, u" 10 ΑΡΙΘΜΟΣ ΤΑΥΤΟΤΗΤΑΣ......", u" ΑΡΙΘΜΟΣ ΤΑΥΤΟΤΗΤΑΣ : ",
      u" ΔΩΣΤΕ ΝΕΟ ΑΡΙΘΜΟ ΤΑΥΤΟΤΗΤΑΣ : "},
-    {&StudyBlock::ownerProfession, 16, u" 11 ΕΠΑΓΓΕΛΜΑ...............", u" ΕΠΑΓΓΕΛΜΑ : ",
+    {&StudyBlock::ownerProfession, u" 11 ΕΠΑΓΓΕΛΜΑ...............", u" ΕΠΑΓΓΕΛΜΑ : ",
      u" ΔΩΣΤΕ ΝΕΟ ΕΠΑΓΓΕΛΜΑ : "},
-    {&StudyBlock::ownerFatherName, 16, u" 12 ΟΝΟΜΑ ΠΑΤΡΟΣ Η ΣΥΖΥΓΟΥ..", u" ΟΝΟΜΑ ΠΑΤΡΟΣ Η ΣΥΖΥΓΟΥ : ",
+    {&StudyBlock::ownerFatherName, u" 12 ΟΝΟΜΑ ΠΑΤΡΟΣ Η ΣΥΖΥΓΟΥ..", u" ΟΝΟΜΑ ΠΑΤΡΟΣ Η ΣΥΖΥΓΟΥ : ",
      u" ΔΩΣΤΕ ΝΕΟ ΟΝΟΜΑ ΠΑΤΡΟΣ Η ΣΥΖΥΓΟΥ : "},
 };
 
@@ -99,7 +94,7 @@ void EditParticular(Console& console, StudyBlock& study, const Particular& item)
     console.line(DashLine(Program::Data));
     console.line(item.nameTag, study.*item.field);
     console.line(DashLine(Program::Data));
-    EditText(console, study, item.prompt, study.*item.field, {item.length}, item.cleared);
+    EditText(console, study, item.prompt, study.*item.field, {WidthOf(item.field)}, item.cleared);
 }
 
 void EditParticulars(Console& console, StudyBlock& study, const ParticularsScreen& page) {

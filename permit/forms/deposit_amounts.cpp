@@ -8,9 +8,6 @@
 namespace zu::forms {
 namespace {
 
-/// An engineer who pays the fund apart leaves on the note only the Polytechnic's third of its share.
-constexpr Single polytechnicPercent = 1;
-
 /// The budget that the note charges. Unlike the taxes sheet's `TaxableBudget`, it takes in the landscaping
 /// only once that has a study fee.
 Single NoteBudget(const StudyBlock& study) {

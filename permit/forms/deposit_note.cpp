@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/lib/base/quoted_figures.h"
 #include "core/lib/study/currency.h"
 #include "permit/forms/deposit_vouchers.h"
 #include "permit/forms/form_blocks.h"
@@ -9,6 +10,15 @@
 
 namespace zu::forms {
 namespace {
+
+constexpr TextView publicFeeLabel = u"-Παράβολο Δημοσίου 0.5%( μέγ. ποσό ";
+static_assert(StatesFigures(publicFeeLabel, {publicFeePerMille / 10}));
+constexpr TextView stampDutyLabel = u"-Χαρτόσημο (επί Τ.Ε.Ε και ΤΣΜΕΔΕ) 2%    ";
+static_assert(StatesFigures(stampDutyLabel, {stampDutyPercent}));
+constexpr TextView budgetStampDutyLabel = u"-Δαπάνης έργου Χ0.2%(ελάχιστο ποσό ";
+static_assert(StatesFigures(budgetStampDutyLabel, {budgetStampDutyPerMille / 10}));
+constexpr TextView ogaLevyLabel = u"-ΟΓΑ Χαρτοσήμου 20% επί παραβόλου       ";
+static_assert(StatesFigures(ogaLevyLabel, {ogaLevyPercent}));
 
 /// An amount of the right-hand column, and what stands before and after it on the line.
 template <typename Figure>
@@ -69,13 +79,12 @@ void WriteAmountsAndCodes(LineWriter& out, const StudyBlock& study, const Deposi
     } else {
         out.line(Amount(amounts.municipalityContribution, u"................."));
     }
-    out.line(u"-Παράβολο Δημοσίου 0.5%( μέγ. ποσό ",
+    out.line(publicFeeLabel,
              AfterLimit(PublicFeeCapText(study), amounts.publicFee, u".................83556"));
-    out.line(u"-Χαρτόσημο (επί Τ.Ε.Ε και ΤΣΜΕΔΕ) 2%    ", Amount(amounts.stampDuty));
-    out.write(u"-Δαπάνης έργου Χ0.2%(ελάχιστο ποσό ",
-              AfterLimit(MinimumStampText(study), amounts.budgetStampDuty));
+    out.line(stampDutyLabel, Amount(amounts.stampDuty));
+    out.write(budgetStampDutyLabel, AfterLimit(MinimumStampText(study), amounts.budgetStampDuty));
     out.line(Picture(u"  Χαρ+Δαπ#####.##", amounts.stampDuties()), u" 1229");
-    out.line(u"-ΟΓΑ Χαρτοσήμου 20% επί παραβόλου       ", Amount(amounts.ogaLevy, u"..................1228"));
+    out.line(ogaLevyLabel, Amount(amounts.ogaLevy, u"..................1228"));
     out.line();
     out.line(u"          Σύνολο                        ", Amount(amounts.total));
 }

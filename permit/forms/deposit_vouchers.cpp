@@ -1,10 +1,22 @@
 #include "permit/forms/deposit_vouchers.h"
 
+#include "core/lib/base/quoted_figures.h"
 #include "core/lib/office/dash_line.h"
 #include "permit/forms/form_blocks.h"
 
 namespace zu::forms {
 namespace {
+
+constexpr TextView municipalityRate = u"Ποσοστό στον προυπ. 0,5% ";
+static_assert(StatesFigures(municipalityRate, {municipalityPercent}));
+constexpr TextView teeRate = u"     X0,25o/oo =";
+static_assert(StatesFigures(teeRate, {workTeePerMille}));
+constexpr TextView tsmedeRate = u" X1.5o/oo.....................";
+static_assert(StatesFigures(tsmedeRate, {workTsmedePerMille}));
+constexpr TextView feeTsmedeRate = u"3.0%";
+static_assert(StatesFigures(feeTsmedeRate, {tsmedePercent}));
+constexpr TextView feePolytechnicRate = u"1.0%";
+static_assert(StatesFigures(feePolytechnicRate, {polytechnicPercent}));
 
 void WriteNothingDue(LineWriter& out, TextView notice, int emptyLines) {
     out.line(notice);
@@ -93,7 +105,7 @@ void WriteMunicipalityVoucher(LineWriter& out, const StudyBlock& study, const De
     WriteVoucherHead(out, study, u"Τέλος για το ΔΗΜΟ........" + study.projectMunicipality);
     WriteHomeAndWork(out, study);
     out.line(Picture(u"Προυπολογισμός...........", u"#########", amounts.chargedBudget));
-    out.write(u"Ποσοστό στον προυπ. 0,5% ");
+    out.write(municipalityRate);
     if (study.khMunicipalityPercent != 0) out.write(u"  (+", study.khMunicipalityPercent, u"% του KH)");
     out.line();
     out.line(Picture(u"Ποσό για πληρωμή.........", u"######.##", amounts.municipalityContribution));
@@ -105,7 +117,7 @@ void WriteTeeVoucher(LineWriter& out, const StudyBlock& study, const DepositAmou
 
     WriteVoucherHead(out, study, u"Κράτηση για Τ.Ε.Ε........");
     WriteHomeAndWork(out, study);
-    out.line(Picture(u"Προυπολογισμός...........", u"#########", amounts.chargedBudget), u"     X0,25o/oo =",
+    out.line(Picture(u"Προυπολογισμός...........", u"#########", amounts.chargedBudget), teeRate,
              amounts.workTee);
     out.line(Picture(u"Ποσό για πληρωμή.........", u"####.##", amounts.workTee));
     out.line();
@@ -114,11 +126,11 @@ void WriteTeeVoucher(LineWriter& out, const StudyBlock& study, const DepositAmou
 void WriteTsmedeVoucher(LineWriter& out, const StudyBlock& study, const EngineerArchive& engineers,
                         const DepositAmounts& amounts) {
     WriteVoucherHead(out, study, u"Κράτηση για ΤΣ.Μ.Ε.Δ.Ε");
-    out.line(Picture(u"Προυπολογισμός", u"##########", amounts.chargedBudget),
-             u" X1.5o/oo.....................", Picture(u"##########.##", amounts.workTsmede));
+    out.line(Picture(u"Προυπολογισμός", u"##########", amounts.chargedBudget), tsmedeRate,
+             Picture(u"##########.##", amounts.workTsmede));
     if (study.independentTsmede) out.line(u"ΠΛΗΡΩΝΕΤΑΙ ΜΟΝΟΝ Η ΕΙΣΦΟΡΑ ΤΟΥ ΜΗΧΑΝΙΚΟΥ ΥΠΕΡ ΕΜΠ");
     out.line(u"Μηχανικός                                       Αμοιβή       X",
-             study.independentTsmede ? u"1.0%" : u"3.0%");
+             study.independentTsmede ? feePolytechnicRate : feeTsmedeRate);
     // Each part with its cents, under the rate, so that the lines add up to the total to the cent.
     for (const auto& [engineer, fee, part] : amounts.engineerShares) {
         out.line(Padded(engineers[engineer].name(), 42, u'.'), Picture(u"############", fee),

@@ -1,5 +1,6 @@
 #include "permit/forms/information_sheet.h"
 
+#include "core/lib/files/study_slot.h"
 #include "permit/forms/form_blocks.h"
 
 namespace zu::forms {
@@ -27,8 +28,8 @@ void WriteOwnerPart(LineWriter& out, const StudyBlock& study) {
         u"        ( αφορούν την επαγγελ/κή εγκατάσταση |1| ή την κατοικία; |2| )",
         u"                                    ΤΑΥΤΟΤΗΤΑ",
     });
-    out.line(u"|03| Α.Φ.Μ. ", Padded(study.ownerTaxNumber, 16), u"|04| ΕΙΔΟΣ:ΑΤ  |05| ΑΡΙΘΜΟΣ: ",
-             study.ownerIdNumber);
+    out.line(u"|03| Α.Φ.Μ. ", Padded(study.ownerTaxNumber, WidthOf(&StudyBlock::ownerTaxNumber)),
+             u"|04| ΕΙΔΟΣ:ΑΤ  |05| ΑΡΙΘΜΟΣ: ", study.ownerIdNumber);
     out.line(u"|06| ΕΠΩΝΥΜΟ Η ΕΠΩΝΥΜΙΑ: ", study.ownerName);
     out.line(u"|07| ΟΝΟΜΑ               ΟΝΟΜΑ ΠΑΤΕΡΑ Η ΣΥΖΥΓΟΥ: ", study.ownerFatherName);
     out.line(u"|08| ΝΟΜΙΚΗ ΜΟΡΦΗ                      ΤΙΤΛΟΣ");

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 
+#include "core/lib/base/typed_number.h"
 #include "core/lib/files/study_slot.h"
 
 // Where each field of a study lies in its slot. Saving, reading and renumbering all walk this one layout,
@@ -112,8 +113,8 @@ void Tables(auto& visit, StudyBlock& study, SlotGeneration generation) {
         KindRecord(visit, number, study[static_cast<StudyKind>(number)], space.useCoefficient, space.useArea,
                    space.useBudget);
     }
-    KindRecord(visit, 15, study[StudyKind::Topographical], mark, Bounded{study.khMunicipalityPercent, 100},
-               Bounded{study.ownerExemption, 1e10});
+    KindRecord(visit, 15, study[StudyKind::Topographical], mark,
+               Bounded{study.khMunicipalityPercent, percentRange.most}, Bounded{study.ownerExemption, 1e10});
     if (generation.hasFuelGas) KindRecord(visit, 24, study[StudyKind::FuelGas], mark, reserved, reserved);
     for (const StudyKind kind : allStudyKinds) {
         visit(PlaceOf(assignmentRecord, 2, NumberOf(kind)), study[kind].engineerAssignment);

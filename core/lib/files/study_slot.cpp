@@ -1,6 +1,7 @@
 #include "core/lib/files/study_slot.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include "core/lib/base/number_form.h"
 #include "core/lib/files/engineer_archive.h"
@@ -233,6 +234,18 @@ std::optional<StudyBlock> StudySlot::readOver(StudyBlock study) const {
 void StudySlot::renumberEngineers(EngineerNumber deleted) {
     StudyBlock fields;
     VisitFields(Renumberer(bytes_, deleted), fields);
+}
+
+int WidthOf(Text StudyBlock::*field) {
+    StudyBlock study;
+    std::size_t width = 0;
+    const auto find = [&]<typename Field>(Place place, Field&& visited) {
+        if constexpr (std::same_as<std::remove_cvref_t<Field>, Text>) {
+            if (&visited == &(study.*field)) width = place.width;
+        }
+    };
+    VisitFields(find, study);
+    return static_cast<int>(width);
 }
 
 void RenumberEngineers(StudyBlock& study, EngineerNumber deleted) {

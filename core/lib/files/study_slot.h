@@ -53,6 +53,9 @@ private:
     std::size_t storedSize_ = size;
 };
 
+/// How many characters a slot has for a text of the study: what the screens let the user type into it.
+int WidthOf(Text StudyBlock::*field);
+
 /// Follows the deletion of an engineer in the study at hand: the same fields as in its slot.
 void RenumberEngineers(StudyBlock& study, EngineerNumber deleted);
 

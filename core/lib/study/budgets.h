@@ -8,13 +8,18 @@ namespace zu {
 inline constexpr StudyKindTable<Single> defaultBudgetShares = {
     {1, 0.3, 0.05, 0.02, 0.03, 0.03, 0.06, 0.04, 0.07, 0.03, 0.04, 0.02, 0.12, 0, 0, 0.04}};
 
+/// The K of the small dwellings and of the auxiliary spaces are reduced by this where the reduction applies.
+inline constexpr Single reductionCoefficient = 0.6;
+
 inline double BudgetWithModification(const StudyBlock& study) {
     return study.budget + study.modificationBudget;
 }
 
-/// A budget so small is more likely a slip of the hand, and the screens ask again.
+/// A budget below this is more likely a slip of the hand, and the screens ask again.
+inline constexpr Single smallestLikelyBudget = 30;
+
 inline bool IsUnlikelyBudget(Single budget) {
-    return budget != 0 && budget < 30;
+    return budget != 0 && budget < smallestLikelyBudget;
 }
 
 /// Shares the budget out over the kinds of study. A demolition has nothing to share, and is left alone.

@@ -11,25 +11,17 @@ double PerMilleOf(double amount, double perMille) {
     return RoundToUnit(amount * perMille / 10) / 100;
 }
 
-// The Technical Chamber and the engineers' fund on the budget.
-constexpr Single workTeePerMille = 0.25;
-constexpr Single workTsmedePerMille = 1.5;
+/// In euro, and in drachmae alike: the least that the Technical Chamber takes on a budget that owes it.
+constexpr Single workTeeMinimum = 0.07;
 
-constexpr Single municipalityPercent = 0.5;
 /// In euro: so much of the budget of a first building owes the municipality nothing.
 constexpr Single municipalityThreshold = 293;
 
 /// Where the municipality takes this share of KH, it collects its contribution itself.
 constexpr Single directMunicipalityPercent = 40;
 
-/// The public fee is so many per mille of what goes to the Technical Chamber and the municipality, and at
-/// most so many euro.
-constexpr Single publicFeePerMille = 5;
+/// The public fee is at most so many euro.
 constexpr Single publicFeeCapInEuro = 2.5;
-
-constexpr Single stampDutyPercent = 2;
-constexpr Single budgetStampDutyPerMille = 2;
-constexpr Single ogaLevyPercent = 20;
 
 }  // namespace
 
@@ -66,9 +58,8 @@ Single KhByBrackets(Single liable, Single charged, Single currencyRate) {
 Single WorkTee(const StudyBlock& study, Single taxableBudget) {
     // Where nothing of the budget is left to charge, not even the minimum is owed.
     if (taxableBudget <= study.ownerExemption) return 0;
-    constexpr Single minimum = 0.07;  // in drachmae too
     return std::max<Single>(PerMilleOf(LessExempt(taxableBudget, study.ownerExemption), workTeePerMille),
-                            minimum);
+                            workTeeMinimum);
 }
 
 Single WorkTsmede(const StudyBlock& study, Single taxableBudget) {

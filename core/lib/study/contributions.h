@@ -29,9 +29,27 @@ inline double ExemptPart(double amount, double exempt) {
     return std::min(amount, exempt);
 }
 
+// The rates that the deposit note states in its text beside its figures.
+
 inline constexpr Single flatKhPercent = 2;
 /// The engineers' fund's share of the fees.
 inline constexpr Single tsmedePercent = 3;
+
+/// The Technical Chamber's and the engineers' fund's per mille of the budget.
+inline constexpr Single workTeePerMille = 0.25;
+inline constexpr Single workTsmedePerMille = 1.5;
+
+inline constexpr Single municipalityPercent = 0.5;
+
+/// Of what goes to the Technical Chamber and the municipality.
+inline constexpr Single publicFeePerMille = 5;
+
+/// On what goes to the Technical Chamber and the engineers' fund.
+inline constexpr Single stampDutyPercent = 2;
+/// The duty of law 1041/80 on the budget.
+inline constexpr Single budgetStampDutyPerMille = 2;
+/// The farmers' insurance levy, on the two stamp duties.
+inline constexpr Single ogaLevyPercent = 20;
 
 /// Above `from` euro, KH is `base` euro and `percent` of the excess.
 struct KhBracket {

@@ -6,6 +6,10 @@
 namespace zu {
 namespace {
 
+/// What is left of the architectural and the static study fee when the building already stands.
+constexpr Single existingArchitecturalShare = 0.2625;
+constexpr Single existingStaticShare = 0.1875;
+
 // By fee category.
 constexpr NumberedTable<FeeCurve, 5> architecturalCurves = {
     {{{0.8, 29}, {1, 36}, {1.8, 48}, {2.4, 43}, {2.9, 63}}}};
@@ -33,8 +37,8 @@ FeeConstants FeeConstantsOf(StudyKind kind, Single feeCategory) {
 Single ExistingBuildingFactor(SpecialCase specialCase, StudyKind kind) {
     if (specialCase != SpecialCase::Survey && !IsLegalisation(specialCase)) return 1;
     switch (kind) {
-    case StudyKind::Architectural: return 0.2625;
-    case StudyKind::Static: return 0.1875;
+    case StudyKind::Architectural: return existingArchitecturalShare;
+    case StudyKind::Static: return existingStaticShare;
     default: return 1;
     }
 }
@@ -51,7 +55,7 @@ bool IsAlreadyBuilt(SpecialCase specialCase) {
 
 Single FeeCoefficient(Single budget, Single lambda) {
     if (budget <= 0 || lambda <= 0) return 1000;
-    return InverseCubeRoot(budget / (1000 * lambda));
+    return InverseCubeRoot(budget / (feeBudgetUnit * lambda));
 }
 
 Single InverseCubeRoot(double units) {

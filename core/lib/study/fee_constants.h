@@ -30,12 +30,17 @@ inline constexpr Single splitStaticRestCategory = 4;
 /// On the study curve of the static study, when it includes the antiseismic check.
 inline constexpr Single seismicFactor = 1.8;
 inline constexpr Single supervisionFactor = 1.4;
-inline constexpr Single outOfSeatStudyFactor = 1.05;
-/// `mechanicalFeeFactor` while the architectural category is above 3.
+/// Away from the seat, the study fee rises by so many percent.
+inline constexpr Single outOfSeatStudySurchargePercent = 5;
+inline constexpr Single outOfSeatStudyFactor = 1 + outOfSeatStudySurchargePercent / 100;
+/// `mechanicalFeeFactor` while the architectural category is above `raisedMechanicalAbove`.
 inline constexpr Single raisedMechanicalFactor = 1.2;
+inline constexpr Single raisedMechanicalAbove = 3;
 /// In a change of use: the share of the old use's architectural fee, and the factor of the alterations.
-inline constexpr Single oldUseFactor = 0.15;
-inline constexpr Single alterationFactor = 1.5;
+inline constexpr Single oldUsePercent = 15;
+inline constexpr Single oldUseFactor = oldUsePercent / 100;
+inline constexpr Single alterationSurchargePercent = 50;
+inline constexpr Single alterationFactor = 1 + alterationSurchargePercent / 100;
 
 /// What is left of the study fee when the building already stands, as in a survey or a legalisation.
 /// 1 in every other case, and for every kind but the architectural and the static.
@@ -50,7 +55,8 @@ struct FeePercents {
     Single supervision;
 };
 
-/// k, the inverse cube root of a budget in units of 1000 λ.
+/// k, the inverse cube root of a budget in units of `feeBudgetUnit` λ.
+inline constexpr Single feeBudgetUnit = 1000;
 Single FeeCoefficient(Single budget, Single lambda);
 /// The same root in any unit.
 Single InverseCubeRoot(double units);

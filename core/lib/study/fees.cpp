@@ -8,6 +8,12 @@
 namespace zu {
 namespace {
 
+/// The out-of-seat fee of each engineer, in λ.
+constexpr Single outOfSeatFeeInLambdas = 2000;
+
+/// A demolition's supervision fee is this share of its budget.
+constexpr Single demolitionFeeShare = 0.1;
+
 double SumOver(const StudyBlock& study, Single StudyKindRow::*column) {
     Unrounded sum = 0;
     for (const StudyKindRow& row : study.studyKindTable) sum += row.*column;
@@ -15,6 +21,10 @@ double SumOver(const StudyBlock& study, Single StudyKindRow::*column) {
 }
 
 }  // namespace
+
+double PerMilleFormula::applied(Single k) const {
+    return std::floor(slope * k * 100 + (baseInHundredths + 0.5)) / 100;
+}
 
 double SumOfStudyFees(const StudyBlock& study) {
     return SumOver(study, &StudyKindRow::studyFee);
@@ -56,8 +66,8 @@ PrintedFees PrintedTotalFees(const StudyBlock& study) {
 
 Single OutOfSeatSupervisionFactor(OutOfSeatClass distance) {
     switch (distance) {
-    case OutOfSeatClass::To150Km: return 1.25;
-    case OutOfSeatClass::Beyond150Km: return 1.5;
+    case OutOfSeatClass::To150Km: return 1 + to150KmSurchargePercent / 100;
+    case OutOfSeatClass::Beyond150Km: return 1 + beyond150KmSurchargePercent / 100;
     default: return 1;
     }
 }
@@ -67,7 +77,7 @@ Single WithOutOfSeatFactor(Single supervisionFee, OutOfSeatClass distance) {
 }
 
 Single OutOfSeatFee(Single engineers, Single lambda) {
-    return RoundToUnit(engineers * 2000 * lambda);
+    return RoundToUnit(engineers * outOfSeatFeeInLambdas * lambda);
 }
 
 void SetLambda(StudyBlock& study, Single lambda) {
@@ -91,11 +101,10 @@ void ComputeProgrammingFee(StudyBlock& study) {
     if (landscaping.hasFee()) base += landscaping.kindBudget;
     if (base <= 0 || study.lambda <= 0) return;
 
-    // 2.30 + 45 k₂ and 0.50 + 10 k₁, each to two decimals.
     const Single k1 = FeeCoefficient(base, study.lambda);
-    const Single k2 = InverseCubeRoot(base / (10000 * study.lambda));
-    study.programmingPerMille = std::floor(45 * k2 * 100 + 230.5) / 100;
-    study.documentsPerMille = std::floor(10 * k1 * 100 + 50.5) / 100;
+    const Single k2 = InverseCubeRoot(base / (programmingBudgetUnit * study.lambda));
+    study.programmingPerMille = programmingFormula.applied(k2);
+    study.documentsPerMille = documentsFormula.applied(k1);
 
     if (study.specialCase != SpecialCase::ChangeOfSupervisor && architectural.studyFee != 0) {
         study.programmingStudyFee =
@@ -110,7 +119,7 @@ void ComputeProgrammingFee(StudyBlock& study) {
 void DemolitionFee(StudyBlock& study) {
     StudyKindRow& row = study[StudyKind::Architectural];
     row.supervisionFee =
-        WithOutOfSeatFactor(RoundToUnit(study.budget * 0.1_s), row.supervisionOutOfSeatClass);
+        WithOutOfSeatFactor(RoundToUnit(study.budget * demolitionFeeShare), row.supervisionOutOfSeatClass);
     if (row.supervisionFee < MinimumFee(study)) row.supervisionFee = MinimumFee(study);
 }
 

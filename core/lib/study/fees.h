@@ -26,9 +26,28 @@ struct PrintedFees {
 
 PrintedFees Printed(const Fees& fees);
 
-/// The fees of a study are to add up to this at least.
+/// B2 and B3, per mille of the budget: `baseInHundredths` / 100 + `slope` k, to two decimals.
+struct PerMilleFormula {
+    Single baseInHundredths;
+    Single slope;
+
+    double applied(Single k) const;
+};
+
+/// B2 = 2.30 + 45 k₂, with k₂ of the budget in units of `programmingBudgetUnit` λ; B3 = 0.50 + 10 k₁.
+inline constexpr PerMilleFormula programmingFormula = {.baseInHundredths = 230, .slope = 45};
+inline constexpr PerMilleFormula documentsFormula = {.baseInHundredths = 50, .slope = 10};
+inline constexpr Single programmingBudgetUnit = 10000;
+
+/// The supervision fee away from the seat rises by so many percent from 40 to 150 km, and beyond.
+inline constexpr Single to150KmSurchargePercent = 25;
+inline constexpr Single beyond150KmSurchargePercent = 50;
+
+/// The fees of a study are to add up to so many λ at least.
+inline constexpr Single minimumFeeInLambdas = 5000;
+
 inline double MinimumFee(const StudyBlock& study) {
-    return 5000 * study.lambda;
+    return minimumFeeInLambdas * study.lambda;
 }
 
 /// The sums over the sixteen kinds, without the programming and out-of-seat fees.

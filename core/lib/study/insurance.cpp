@@ -6,6 +6,16 @@
 namespace zu {
 namespace {
 
+/// The share of the work's day-wages that the fifth takes off.
+constexpr Single fifthShare = 0.2;
+
+/// The advance counts a stamp whole once more than a hundredth of it is due.
+constexpr Single stampRoundingUp = 0.99;
+
+/// Contributions of up to so many day-wages of the 8th class are paid whole, and the advance is never less
+/// than one of them.
+constexpr Single wholeContributionsInClass8DayWages = 2;
+
 WageContribution ContributionAt(Single percent, const StudyBlock& study, const IkaAdvance& basis) {
     const Unrounded stampInCents = RoundToUnit(study.meanDayWage * percent);
     const Unrounded advanceInCents =
@@ -20,7 +30,7 @@ WageContribution ContributionAt(Single percent, const StudyBlock& study, const I
 }  // namespace
 
 Single FifthDeduction(const StudyBlock& study) {
-    return study.subtractFifth ? RoundToUnit(study.workDayWages * 0.2_s) : 0;
+    return study.subtractFifth ? RoundToUnit(study.workDayWages * fifthShare) : 0;
 }
 
 Single CountedDayWages(const StudyBlock& study) {
@@ -31,13 +41,12 @@ IkaAdvance ComputeIkaAdvance(const StudyBlock& study) {
     IkaAdvance advance;
     advance.countedDayWages = CountedDayWages(study);
     advance.insuredWages = RoundToCents(LabourCost(study));
-    advance.stamps = std::floor(advance.countedDayWages * study.advancePercent / 100 + 0.99_s);
+    advance.stamps = std::floor(advance.countedDayWages * study.advancePercent / 100 + stampRoundingUp);
     advance.ika = ContributionAt(study.ikaPercent, study, advance);
     advance.giftStamp = ContributionAt(study.giftStampPercent, study, advance);
 
-    // Small contributions are paid whole, and nobody pays less than one day-wage of the 8th class.
     const Unrounded whole = advance.ika.whole + advance.giftStamp.whole;
-    advance.amount = whole <= 2 * study.class8DayWage
+    advance.amount = whole <= wholeContributionsInClass8DayWages * study.class8DayWage
                          ? Cents::Of(advance.ika.whole) + Cents::Of(advance.giftStamp.whole)
                          : Cents::Of(advance.ika.advance) + Cents::Of(advance.giftStamp.advance);
     advance.amount = std::max(advance.amount, Cents::Of(study.class8DayWage));

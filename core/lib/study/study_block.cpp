@@ -11,6 +11,10 @@ constexpr StudyKindTable<int> standardFeeCategories = {{3, 4, 2, 2, 2, 2, 3, 2, 
 constexpr NumberedTable<Single, 8, SpaceKind> zonedCoefficients = {{1.05, 1, 1.05, 1.1, 1.15, 1, 0.75, 0.9}};
 constexpr Single auxiliaryCoefficient = 0.5;
 
+/// The factor of an addition's and of alterations' fees.
+constexpr Single additionFactor = 1.3;
+constexpr Single alterationsFactor = 1.5;
+
 double SumOver(const StudyBlock& study, std::span<const SpaceKind> kinds, Single SpaceUseRow::*column) {
     Unrounded sum = 0;
     for (const SpaceKind kind : kinds) sum += study[kind].*column;
@@ -68,8 +72,8 @@ void SetBuildingKind(StudyBlock& study, BuildingKind kind) {
     study.buildingKind = kind;
     switch (kind) {
     case BuildingKind::New: study.buildingKindFactor = 1; break;
-    case BuildingKind::Addition: study.buildingKindFactor = 1.3; break;
-    case BuildingKind::Alterations: study.buildingKindFactor = 1.5; break;
+    case BuildingKind::Addition: study.buildingKindFactor = additionFactor; break;
+    case BuildingKind::Alterations: study.buildingKindFactor = alterationsFactor; break;
     }
 }
 

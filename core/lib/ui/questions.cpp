@@ -1,10 +1,17 @@
 #include "core/lib/ui/questions.h"
 
+#include "core/lib/base/quoted_figures.h"
 #include "core/lib/base/typed_number.h"
 #include "core/lib/study/exemptions.h"
 #include "core/lib/study/fees.h"
 
 namespace zu {
+namespace {
+
+constexpr TextView cappedWarning = u" ΠΡΟΣΟΧΗ:Οι αμοιβές έχουν ήδη προσαρμοσθεί με min 5000 χ λ .";
+static_assert(StatesFigures(cappedWarning, {minimumFeeInLambdas}));
+
+}  // namespace
 
 bool ConfirmUnusual(Console& console) {
     console.tone();
@@ -14,7 +21,7 @@ bool ConfirmUnusual(Console& console) {
 bool ConfirmFeeReset(Console& console, StudyBlock& study, std::span<const StudyKind> kinds) {
     if (!study.feesCapped) return true;
     console.tone();
-    console.line(u" ΠΡΟΣΟΧΗ:Οι αμοιβές έχουν ήδη προσαρμοσθεί με min 5000 χ λ .");
+    console.line(cappedWarning);
     console.line(u" Για να αλλάξετε ή να προσθέσετε κάτι πρέπει να δώσετε ξανά όλες τις αμοιβές");
     if (!console.confirm(u" Να προχωρήσω στον μηδενισμό των αμοιβών; 1/0:")) return false;
     ResetFees(study, kinds);
@@ -44,7 +51,7 @@ Single AskKhShare(Console& console, TextView dashLine, TextView question, TextVi
     console.lines({dashLine, u""});
     for (;;) {
         const Single percent = console.askNumber(question);
-        if (percent == 0 || (percent > 1 && percent <= 100)) return percent;
+        if (percent == 0 || (percent > 1 && percent <= percentRange.most)) return percent;
         console.tone();
         if (percent <= 1) console.line(hint);
     }

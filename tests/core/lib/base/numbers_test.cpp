@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/lib/base/number_form.h"
+#include "core/lib/base/quoted_figures.h"
 #include "core/lib/base/typed_number.h"
 #include "platform/unicode.h"
 
@@ -32,6 +33,23 @@ TEST(Single, RoundsAHalfUpwardsBelowZeroToo) {
         {PercentOf(34075000.5, 0.5_s), 170375},
     };
     for (const auto& [rounded, expected] : cases) EXPECT_DOUBLE_EQ(rounded, expected);
+}
+
+TEST(QuotedFigures, ReadsTheFiguresOfATextAsSingles) {
+    // Points and commas, a sign of times before a figure, and digits that belong to a word.
+    static_assert(StatesFigures(u"     X0,25o/oo =", {0.25}));
+    static_assert(StatesFigures(u"-Δαπάνης έργου Χ0.2%(ελάχιστο ποσό ", {0.2_s}));
+    static_assert(StatesFigures(u"1.00 - (ΜΟ - 500) / 2000 Χ 0.20 = ........ ", {1, 500, 2000, 0.2}));
+    static_assert(StatesFigures(u"α. μέχρι και 500 μ2, τότε:................ 1.00", {500, 1}));
+    static_assert(StatesFigures(u"Παράβολο N1041=", {}));
+    static_assert(StatesFigures(u"το 5000 χ λ .", {5000}));
+    // A figure missing, one too many, or another figure.
+    static_assert(!StatesFigures(u"ΟΓΑ 20% επί 2", {20}));
+    static_assert(!StatesFigures(u"ΟΓΑ 20%", {20, 2}));
+    static_assert(!StatesFigures(u"Χαρτόσημο 2%", {2.5}));
+    static_assert(!StatesFigures(u"X 1.05 ", {1.5}));
+    // A point that no digit follows ends the figure.
+    static_assert(StatesFigures(u"2. και 3.", {2, 3}));
 }
 
 TEST(NumberForm, PlainNumbers) {

@@ -107,6 +107,21 @@ TEST(StudySlot, FindsEveryTextInItsPlace) {
     EXPECT_EQ(s.specialCase, SpecialCase::ChangeOfUse);
 }
 
+TEST(StudySlot, GivesTheScreensTheWidthThatEachTextKeepsWhole) {
+    // A record of 48 bytes holds one, two or three texts.
+    const std::pair<Text StudyBlock::*, int> widths[] = {
+        {&StudyBlock::noteLine2, 48},         {&StudyBlock::projectTitle, 48},
+        {&StudyBlock::ownerMunicipality, 24}, {&StudyBlock::projectDistrict, 24},
+        {&StudyBlock::buildingBlock, 16},     {&StudyBlock::ownerTaxNumber, 16},
+        {&StudyBlock::futureFloors, 16},      {&StudyBlock::ownerFatherName, 16}};
+    for (const auto& [field, width] : widths) {
+        EXPECT_EQ(WidthOf(field), width);
+        StudyBlock study = FreshStudy();
+        study.*field = Repeated(u'Ω', WidthOf(field));
+        EXPECT_EQ(StudySlot(StudySlot(study).bytes()).readOver(FreshStudy()).value().*field, study.*field);
+    }
+}
+
 TEST(StudySlot, GivesBackTheWholeNameOfEverySpecialBuildingThatItKeepsOnly24CharactersOf) {
     StudyBlock study = FreshStudy();
     for (const TextView listed : specialBuildingNames) {
