@@ -9,9 +9,6 @@
 
 namespace zu::forms {
 
-/// An engineer who pays the fund apart leaves on the note only the Polytechnic's third of its share.
-inline constexpr Single polytechnicPercent = 1;
-
 /// What the engineers' fund keeps of a fee.
 struct TsmedeShare {
     EngineerNumber engineer = nobody;

@@ -34,6 +34,8 @@ inline double ExemptPart(double amount, double exempt) {
 inline constexpr Single flatKhPercent = 2;
 /// The engineers' fund's share of the fees.
 inline constexpr Single tsmedePercent = 3;
+/// The Polytechnic's third of it: an engineer who pays the fund apart leaves only this on the note.
+inline constexpr Single polytechnicPercent = 1;
 
 /// The Technical Chamber's and the engineers' fund's per mille of the budget.
 inline constexpr Single workTeePerMille = 0.25;
