@@ -32,6 +32,14 @@ int Console::numberRoom() const {
     return room > 0 ? std::min(room, longestTypedNumber) : longestTypedNumber;
 }
 
+int Console::screenRoom() const {
+    // The rest of the prompt's row and the rows below it but the last, on which the answer's line end
+    // lands; a prompt on the last row leaves the rest of it, and one that fills its row the next one.
+    const int rowsBelow = std::max(Frame::rows - 1 - row(), 0);
+    const int room = rowsBelow * Frame::columns + Frame::columns + 1 - column();
+    return room > 0 ? room : Frame::columns;
+}
+
 Text Console::readLine(int capacity) {
     Text typed;
     for (char16_t key = readKey(); key != enterKey; key = readKey()) {

@@ -24,11 +24,12 @@ public:
     /// A printable character, `enterKey` or `backspaceKey`, without echo.
     char16_t readKey();
 
-    /// The line typed after a prompt.
+    /// The line typed after a prompt. It takes no more than the screen shows after the prompt without
+    /// scrolling it away: a key beyond that is refused with the tone.
     template <typename... Items>
     [[nodiscard]] Text ask(const Items&... prompt) {
         write(prompt...);
-        return readLine();
+        return readLine(screenRoom());
     }
 
     /// Only "1" means yes.
@@ -40,7 +41,7 @@ public:
     template <typename... Items>
     void waitForEnter(const Items&... prompt) {
         write(prompt...);
-        readLine();
+        readLine(screenRoom());
     }
 
     /// The line typed after a prompt for a number. It takes no more characters than a number needs, nor
@@ -73,10 +74,9 @@ public:
     }
 
 private:
-    Text readLine(int capacity = unlimited);
+    Text readLine(int capacity);
     int numberRoom() const;
-
-    static constexpr int unlimited = -1;
+    int screenRoom() const;
 
     Terminal& terminal_;
 };

@@ -51,6 +51,20 @@ TEST_F(ConsoleTest, ANumberTakesNoMoreThanANumberNeedsAndItsField) {
     EXPECT_EQ(row(3), "1");
 }
 
+TEST_F(ConsoleTest, AnAnswerNeverScrollsItsPromptAway) {
+    // A prompt on row 23 leaves its answer the rest of that row and the next, and the last for the line end.
+    console.lineAt(1, 1, u"MENU");
+    console.moveTo(23);
+    terminal.type({std::string(5000, '7'), "1"});
+    EXPECT_EQ(console.ask(u" ΕΠΙΛΟΓΗ "), Repeated(u'7', 71 + 80));
+    EXPECT_EQ(tones(), 5000 - 151);
+    EXPECT_EQ(row(1), "MENU");
+    EXPECT_EQ(row(24), std::string(80, '7'));
+    // On the last row, the answer has the rest of it.
+    EXPECT_EQ(console.ask(Dashes(78)), u"1");
+    EXPECT_EQ(row(24), std::string(78, '-') + "1");
+}
+
 TEST_F(ConsoleTest, TheLineEditorTypesGreekOnLatinKeys) {
     const std::pair<std::string, std::string> cases[] = {
         {"Kalhm;era 12", "Καλημέρα 12"},
