@@ -1,6 +1,5 @@
 #include "dues/dues/dues_amounts.h"
 
-#include <initializer_list>
 #include <utility>
 
 #include "core/lib/study/currency.h"
@@ -72,22 +71,18 @@ void AddAdvanceAndTotals(const StudyBlock& study, DuesAmounts& amounts) {
     const bool advanceDue = OwesOnBudget(study) && HasInsuredWages(study);
     if (advanceDue) amounts.ikaAdvance = ComputeIkaAdvance(study).amount.convertedAt(CurrencyRate(study));
 
-    const auto sum = [](std::initializer_list<Single> parts) {
-        Cents total;
-        for (const Single part : parts) total += Cents::Of(part);
-        return total;
-    };
-    amounts.otherFundsTotal = amounts.ikaAdvance + sum({amounts.studyIncomeTax, amounts.studyVat,
-                                                        amounts.studyTee, amounts.supervisionIncomeTax,
-                                                        amounts.supervisionVat, amounts.supervisionTee});
-    amounts.tsmedeTotal = sum({amounts.workTsmede, amounts.studyTsmede, amounts.supervisionTsmede});
+    amounts.otherFundsTotal =
+        amounts.ikaAdvance +
+        Cents::SumOf({amounts.studyIncomeTax, amounts.studyVat, amounts.studyTee,
+                      amounts.supervisionIncomeTax, amounts.supervisionVat, amounts.supervisionTee});
+    amounts.tsmedeTotal = Cents::SumOf({amounts.workTsmede, amounts.studyTsmede, amounts.supervisionTsmede});
     amounts.formFundsTotal =
-        sum({amounts.khContribution, amounts.workTee, amounts.workTsmede, amounts.studyTsmede,
-             amounts.supervisionTsmede, amounts.municipalityContribution, amounts.publicFee,
-             amounts.stampDuty, amounts.budgetStampDuty, amounts.ogaLevy});
+        Cents::SumOf({amounts.khContribution, amounts.workTee, amounts.workTsmede, amounts.studyTsmede,
+                      amounts.supervisionTsmede, amounts.municipalityContribution, amounts.publicFee,
+                      amounts.stampDuty, amounts.budgetStampDuty, amounts.ogaLevy});
 
     amounts.fundsTotal = amounts.formFundsTotal + amounts.otherFundsTotal +
-                         sum({amounts.apartSupervisionTsmede, amounts.apartLevies});
+                         Cents::SumOf({amounts.apartSupervisionTsmede, amounts.apartLevies});
     amounts.fees = PrintedTotalFees(study);
     amounts.totalCost = amounts.fees.total() + amounts.fundsTotal;
 }

@@ -69,8 +69,8 @@ void AddDutiesAndTotal(DepositAmounts& amounts, const StudyBlock& study) {
     amounts.ogaLevy = OgaLevy(amounts.stampDuty, amounts.budgetStampDuty);
 
     const Single municipality = PaysMunicipalityDirectly(study) ? Single() : amounts.municipalityContribution;
-    amounts.total = Cents::Of(amounts.khContribution) + Cents::Of(amounts.workTee) + Cents::Of(municipality) +
-                    Cents::Of(amounts.publicFee) + amounts.stampDuties() + Cents::Of(amounts.ogaLevy);
+    amounts.total = Cents::SumOf({amounts.khContribution, amounts.workTee, municipality, amounts.publicFee,
+                                  amounts.stampDuty, amounts.budgetStampDuty, amounts.ogaLevy});
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ struct DepositAmounts : BudgetContributions {
     Cents total;
 
     /// The two are paid under one code.
-    Cents stampDuties() const { return Cents::Of(stampDuty) + Cents::Of(budgetStampDuty); }
+    Cents stampDuties() const { return Cents::SumOf({stampDuty, budgetStampDuty}); }
 };
 
 /// `engineerCount` is the number of engineers in the engineers' file.

@@ -90,7 +90,7 @@ void WriteIkaVoucher(LineWriter& out, const StudyBlock& study, const DepositAmou
     out.write(
         Picture(u"                            Ποσό προκαταβολής (συνολικά)=", u"#####.##", advance.amount));
     if (advance.amount == Cents::Of(study.class8DayWage)) out.write(u" (min)");
-    if (advance.amount == Cents::Of(advance.ika.whole) + Cents::Of(advance.giftStamp.whole)) {
+    if (advance.amount == Cents::SumOf({advance.ika.whole, advance.giftStamp.whole})) {
         out.write(u" (σύνολο εισφ.)");
     }
     out.line();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <compare>
+#include <initializer_list>
 
 #include "core/lib/base/single.h"
 
@@ -19,6 +20,12 @@ public:
     static Cents Of(Single amount) { return Cents(std::round(double(amount) * 100)); }
     /// What a figure without decimals prints.
     static Cents OfWhole(Single amount) { return Cents(std::round(double(amount)) * 100); }
+    /// What the lines of these figures with two decimals add up to.
+    static Cents SumOf(std::initializer_list<Single> amounts) {
+        Cents sum;
+        for (const Single amount : amounts) sum += Of(amount);
+        return sum;
+    }
 
     /// The amount at so many units of another currency to the unit, to the cent. The product is exact for a
     /// rate of a few binary digits, such as 340.75, so it is rounded only once.

@@ -47,8 +47,8 @@ IkaAdvance ComputeIkaAdvance(const StudyBlock& study) {
 
     const Unrounded whole = advance.ika.whole + advance.giftStamp.whole;
     advance.amount = whole <= wholeContributionsInClass8DayWages * study.class8DayWage
-                         ? Cents::Of(advance.ika.whole) + Cents::Of(advance.giftStamp.whole)
-                         : Cents::Of(advance.ika.advance) + Cents::Of(advance.giftStamp.advance);
+                         ? Cents::SumOf({advance.ika.whole, advance.giftStamp.whole})
+                         : Cents::SumOf({advance.ika.advance, advance.giftStamp.advance});
     advance.amount = std::max(advance.amount, Cents::Of(study.class8DayWage));
     return advance;
 }
