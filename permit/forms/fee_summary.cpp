@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/lib/base/quoted_figures.h"
 #include "core/lib/office/dash_line.h"
+#include "core/lib/study/fees.h"
 #include "permit/forms/form_blocks.h"
 #include "permit/lib/billed_fees.h"
 
@@ -87,10 +89,12 @@ void WriteFeesByEngineer(LineWriter& out, const std::vector<EngineerRow>& rows,
     }
 }
 
+constexpr TextView outOfSeatLabel = u"ΠΡΟΣΘΕΤΗ ΑΜΟΙΒΗ ΕΚΤΟΣ ΕΔΡΑΣ (2000 Χ λ) X";
+static_assert(StatesFigures(outOfSeatLabel, {outOfSeatFeeInLambdas}));
+
 void WriteGrandTotal(LineWriter& out, const StudyBlock& study) {
     if (study.outOfSeatFee != 0) {
-        out.line(u"ΠΡΟΣΘΕΤΗ ΑΜΟΙΒΗ ΕΚΤΟΣ ΕΔΡΑΣ (2000 Χ λ) X", study.outOfSeatCount, u"=",
-                 Picture(u"############", study.outOfSeatFee));
+        out.line(outOfSeatLabel, study.outOfSeatCount, u"=", Picture(u"############", study.outOfSeatFee));
     }
     out.line(DashLine(Program::Forms));
     out.line(u"                              ΓΕΝΙΚΟ ΣΥΝΟΛΟ   ", FeeColumns(PrintedTotalFees(study)));

@@ -8,9 +8,6 @@
 namespace zu {
 namespace {
 
-/// The out-of-seat fee of each engineer, in λ.
-constexpr Single outOfSeatFeeInLambdas = 2000;
-
 /// A demolition's supervision fee is this share of its budget.
 constexpr Single demolitionFeeShare = 0.1;
 

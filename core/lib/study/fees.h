@@ -46,6 +46,9 @@ inline constexpr Single beyond150KmSurchargePercent = 50;
 /// The fees of a study are to add up to so many λ at least.
 inline constexpr Single minimumFeeInLambdas = 5000;
 
+/// The out-of-seat fee of each engineer, in λ.
+inline constexpr Single outOfSeatFeeInLambdas = 2000;
+
 inline double MinimumFee(const StudyBlock& study) {
     return minimumFeeInLambdas * study.lambda;
 }
