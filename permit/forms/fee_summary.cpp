@@ -50,9 +50,10 @@ void WriteFurtherRows(LineWriter& out, int indent, const std::vector<Text>& rows
 
 void WriteFeesByKind(LineWriter& out, const StudyBlock& study, const EngineerArchive& engineers) {
     constexpr int nameIndent = 21;
+    constexpr int nameWidth = 25;
     const Fees programming = ProgrammingFees(study);
     const auto nameColumn = [&](EngineerNumber engineer) {
-        return ColumnRows(engineers[engineer].name(), 25);
+        return ColumnRows(engineers[engineer].name(), nameWidth);
     };
 
     WriteColumnHeads(out, u"   Εργασίες          Ονομ/νυμο μηχ/κού            Μελέτη  Επίβλεψη    Σύνολο");
@@ -75,16 +76,18 @@ void WriteFeesByKind(LineWriter& out, const StudyBlock& study, const EngineerArc
 void WriteFeesByEngineer(LineWriter& out, const std::vector<EngineerRow>& rows,
                          const EngineerArchive& engineers) {
     WriteColumnHeads(out, u"Ονομ/νυμο μηχ/κού             Ειδικότητα          Μελέτη  Επίβλεψη    Σύνολο");
+    // A blank parts the name from the speciality; the fees keep their own columns.
+    constexpr int nameWidth = 29;
+    constexpr int specialityWidth = 16;
     for (const auto& [engineer, fees] : rows) {
-        // A blank parts the name from the speciality; the fees keep their own.
-        const std::vector<Text> names = ColumnRows(engineers[engineer].name(), 29);
-        const std::vector<Text> specialities = ColumnRows(engineers[engineer].speciality, 16);
+        const std::vector<Text> names = ColumnRows(engineers[engineer].name(), nameWidth);
+        const std::vector<Text> specialities = ColumnRows(engineers[engineer].speciality, specialityWidth);
         out.write(names.front(), u" ", specialities.front());
         out.line(FeeOrBlanks(fees.study), FeeOrBlanks(fees.supervision), FeeOrNothing(Printed(fees).total()));
         for (std::size_t row = 1; row < std::max(names.size(), specialities.size()); ++row) {
             const Text name = row < names.size() ? names[row] : Text();
             const Text speciality = row < specialities.size() ? specialities[row] : Text();
-            out.line(Trimmed(Padded(name, 29) + u" " + speciality));
+            out.line(Trimmed(Padded(name, nameWidth) + u" " + speciality));
         }
     }
 }
